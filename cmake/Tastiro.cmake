@@ -1,0 +1,88 @@
+# Helpers shared by the project's CMake files: library set-up and the staging
+# of the program folder.
+
+# Settings every product binary shares: include paths from the repository
+# root ("tkbase/IniTable.h"), the platform shim and the export macro.
+function(tastiro_library target export_define)
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    set_target_properties(${target} PROPERTIES
+        PREFIX ""
+        DEFINE_SYMBOL ${export_define})
+endfunction()
+
+# Files of the program folder. Custom-command outputs are visible only to
+# targets of their own directory, so each directory gets a staging target at
+# its end, and the "program" target depends on all of them.
+function(tastiro_add_staged_file file)
+    get_property(files DIRECTORY PROPERTY TASTIRO_STAGED_FILES)
+    if(NOT files)
+        cmake_language(DEFER CALL tastiro_add_stage_target)
+    endif()
+    set_property(DIRECTORY APPEND PROPERTY TASTIRO_STAGED_FILES ${file})
+endfunction()
+
+function(tastiro_add_stage_target)
+    get_property(files DIRECTORY PROPERTY TASTIRO_STAGED_FILES)
+    string(MD5 id "${CMAKE_CURRENT_SOURCE_DIR}")
+    string(SUBSTRING ${id} 0 8 id)
+    add_custom_target(stage_${id} DEPENDS ${files})
+    set_property(GLOBAL APPEND PROPERTY TASTIRO_STAGE_TARGETS stage_${id})
+endfunction()
+
+# Copies one source file to a path relative to the program folder.
+function(tastiro_stage_file source destination)
+    set(output ${TASTIRO_FOLDER}/${destination})
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${source} ${output}
+        DEPENDS ${source}
+        VERBATIM)
+    tastiro_add_staged_file(${output})
+endfunction()
+
+# Copies a source folder tree into the program folder, file by file, so
+# that an edited data file is copied again at the next build.
+function(tastiro_stage_directory source_dir destination)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${source_dir} ${source_dir}/*)
+    foreach(file IN LISTS files)
+        tastiro_stage_file(${source_dir}/${file} ${destination}/${file})
+    endforeach()
+endfunction()
+
+# The "program" target: the product's binaries copied into the program
+# folder, and every staged data file.
+function(tastiro_add_program_target)
+    foreach(target IN LISTS ARGN)
+        set(stamp ${CMAKE_BINARY_DIR}/stamps/${target}.stamp)
+        add_custom_command(OUTPUT ${stamp}
+            COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${target}> ${TASTIRO_FOLDER}
+            COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+            DEPENDS ${target}
+            VERBATIM)
+        list(APPEND stamps ${stamp})
+    endforeach()
+    add_custom_target(program ALL DEPENDS ${stamps})
+    # The staging targets of directories not yet finished are made at their
+    # end, so they are attached at the end of the top directory.
+    cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL tastiro_attach_stage_targets)
+endfunction()
+
+function(tastiro_attach_stage_targets)
+    get_property(targets GLOBAL PROPERTY TASTIRO_STAGE_TARGETS)
+    if(targets)
+        add_dependencies(program ${targets})
+    endif()
+endfunction()
+
+# Runs a program of the project at build time (through Wine when
+# cross-building) to generate files of the program folder.
+#   tastiro_generate(OUTPUTS <files...> TOOL <target> ARGS <args...> DEPENDS <files...>)
+function(tastiro_generate)
+    cmake_parse_arguments(GEN "" "TOOL" "OUTPUTS;ARGS;DEPENDS" ${ARGN})
+    add_custom_command(OUTPUT ${GEN_OUTPUTS}
+        COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${GEN_TOOL}> ${GEN_ARGS}
+        DEPENDS ${GEN_TOOL} ${GEN_DEPENDS}
+        VERBATIM)
+    foreach(output IN LISTS GEN_OUTPUTS)
+        tastiro_add_staged_file(${output})
+    endforeach()
+endfunction()

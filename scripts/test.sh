@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds Tastiro and its tests and runs every test under Wine on a private
+# X display. Extra arguments go to ctest (for example -R Lesson).
+source "$(dirname "$0")/lib.sh"
+
+tk_install_packages
+tk_lock_prefix
+trap 'tk_stop_wineserver; tk_stop_xvfb' EXIT
+tk_start_xvfb
+tk_ensure_prefix
+tk_start_wineserver
+tk_set_window_management
+tk_configure
+tk_log "Building (log: $TK_BUILD/build.log)"
+tk_build
+ctest --test-dir "$TK_BUILD" --output-on-failure --parallel "$(nproc)" --timeout 300 "$@"
