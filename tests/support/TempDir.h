@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace TKTest {
 
@@ -27,6 +28,8 @@ bool WriteFileBytes(const std::wstring& path, const std::string& bytes);
 // Reads a whole file; empty when it cannot be read.
 std::string ReadFileBytes(const std::wstring& path);
 bool FileExists(const std::wstring& path);
+// The names in a folder (no "." and ".."), sorted.
+std::vector<std::wstring> ListFolder(const std::wstring& path);
 // Removes a folder with everything in it.
 void RemoveTree(const std::wstring& path);
 

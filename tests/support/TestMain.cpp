@@ -1,8 +1,10 @@
 // Main of every test program: no system error box and no unexpected message
-// box may ever stop a run.
+// box may ever stop a run, and no test may start a browser or a program.
 #include "tests/support/MsgBoxRecorder.h"
+#include "tests/support/ShellExecRecorder.h"
 
 #include "tkbase/MsgBox.h"
+#include "tkbase/ShellExec.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@ int main(int argc, char** argv)
 {
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
     TK::SetMsgBoxHandler(TKTest::UnexpectedMsgBox);
+    TK::SetShellExecHandler(TKTest::UnexpectedShellExec);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

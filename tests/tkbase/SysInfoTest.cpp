@@ -1,0 +1,142 @@
+#include "tests/support/BuildPaths.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TestText.h"
+
+#include "tkbase/Platform.h"
+#include "tkbase/SysInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const wchar_t LAYOUTS_KEY[] = L"SYSTEM\\CurrentControlSet\\Control\\Keyboard Layouts\\";
+
+// A layout key of this test's own under HKEY_LOCAL_MACHINE, removed when the
+// object goes.
+class CTestLayoutKey {
+public:
+    CTestLayoutKey() : m_Klid(L"T" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                              std::to_wstring(++s_nCounter)),
+                       m_hKey(nullptr)
+    {
+        RegCreateKeyExW(HKEY_LOCAL_MACHINE, (LAYOUTS_KEY + m_Klid).c_str(), 0, nullptr, 0,
+                        KEY_ALL_ACCESS, nullptr, &m_hKey, nullptr);
+    }
+    ~CTestLayoutKey()
+    {
+        if (m_hKey) {
+            RegCloseKey(m_hKey);
+            RegDeleteKeyW(HKEY_LOCAL_MACHINE, (LAYOUTS_KEY + m_Klid).c_str());
+        }
+    }
+    CTestLayoutKey(const CTestLayoutKey&) = delete;
+    CTestLayoutKey& operator=(const CTestLayoutKey&) = delete;
+
+    bool IsOpen() const { return m_hKey != nullptr; }
+    const wchar_t* Klid() const { return m_Klid.c_str(); }
+    void SetText(const std::wstring& text)
+    {
+        RegSetValueExW(m_hKey, L"Layout Text", 0, REG_SZ,
+                       reinterpret_cast<const BYTE*>(text.c_str()),
+                       static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+    }
+    void SetNumber(DWORD value)
+    {
+        RegSetValueExW(m_hKey, L"Layout Text", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                       sizeof(value));
+    }
+
+private:
+    static int s_nCounter;
+    std::wstring m_Klid;
+    HKEY m_hKey;
+};
+
+int CTestLayoutKey::s_nCounter = 0;
+
+std::wstring Hex(ULONG_PTR value)
+{
+    wchar_t text[32];
+    swprintf(text, 32, L"%llx", static_cast<unsigned long long>(value));
+    return text;
+}
+
+} // namespace
+
+TEST(SysInfo, GetAppVerReadsTheProgramsVersion)
+{
+    const std::wstring program = TKTest::GetProgramFolder() + L"Tastiro.exe";
+    ASSERT_TRUE(TKTest::FileExists(program)) << TKTest::Narrow(program);
+    wchar_t version[TK::VERSION_TEXT_SIZE] = L"#";
+    TK::GetAppVer(program.c_str(), version);
+    EXPECT_STREQ(TASTIRO_TEST_VERSION, version);
+
+    // Files without a version block give an empty text.
+    TKTest::CTempDir dir;
+    const std::wstring text = dir.File(L"plain.txt");
+    ASSERT_TRUE(TKTest::WriteFileBytes(text, "no version here"));
+    TK::GetAppVer(text.c_str(), version);
+    EXPECT_STREQ(L"", version);
+    wcscpy(version, L"#");
+    TK::GetAppVer(dir.File(L"missing.exe").c_str(), version);
+    EXPECT_STREQ(L"", version);
+}
+
+TEST(SysInfo, GetNameLayoutReadsTheLayoutText)
+{
+    wchar_t name[MAX_PATH] = {};
+    long status = 0;
+    EXPECT_EQ(0, TK::GetNameLayout(L"7FFFFFF0", name, status));
+    EXPECT_STREQ(L"Chinese", name);
+    EXPECT_NE(ERROR_SUCCESS, status);
+
+    // Wine's registry has no layout keys, so the test makes its own.
+    CTestLayoutKey key;
+    if (!key.IsOpen())
+        GTEST_SKIP() << "no write access to HKEY_LOCAL_MACHINE";
+    EXPECT_EQ(0, TK::GetNameLayout(key.Klid(), name, status));
+    EXPECT_STREQ(L"No-name layout", name);
+
+    key.SetText(L"Test layout");
+    EXPECT_EQ(0, TK::GetNameLayout(key.Klid(), name, status));
+    EXPECT_STREQ(L"Test layout", name);
+    EXPECT_EQ(ERROR_SUCCESS, status);
+
+    // A name longer than the area is cut.
+    key.SetText(std::wstring(400, L'n'));
+    EXPECT_EQ(0, TK::GetNameLayout(key.Klid(), name, status));
+    EXPECT_EQ(std::wstring(MAX_PATH - 1, L'n'), name);
+
+    key.SetNumber(7);
+    EXPECT_EQ(3, TK::GetNameLayout(key.Klid(), name, status));
+    EXPECT_EQ(ERROR_SUCCESS, status);
+}
+
+TEST(SysInfo, GetSysInfoDescribesVersionAndLayouts)
+{
+#if defined(__GNUC__)
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#endif
+    const DWORD version = GetVersion();
+    std::wstring expected = L" System Version: " + std::to_wstring(LOBYTE(LOWORD(version))) +
+                            L"." + std::to_wstring(HIBYTE(LOWORD(version))) + L"." +
+                            std::to_wstring((version & 0x80000000) ? 0 : HIWORD(version));
+    wchar_t klid[KL_NAMELENGTH] = {};
+    ASSERT_TRUE(GetKeyboardLayoutNameW(klid));
+    wchar_t name[MAX_PATH] = {};
+    long status = 0;
+    ASSERT_EQ(0, TK::GetNameLayout(klid, name, status));
+    expected += std::wstring(L" \n Current Layout: ") + name + L" " + klid;
+    expected += L" \n All Layouts: ";
+    HKL layouts[20];
+    int count = GetKeyboardLayoutList(20, layouts);
+    ASSERT_GT(count, 0);
+    for (int i = 0; i < count; ++i)
+        expected += L" " + Hex(reinterpret_cast<ULONG_PTR>(layouts[i])) + L"; ";
+
+    wchar_t info[TK::SYS_INFO_SIZE];
+    TK::GetSysInfo(info);
+    EXPECT_EQ(expected, info);
+}
