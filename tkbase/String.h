@@ -39,7 +39,8 @@ public:
     wchar_t* Data(unsigned int index = 0) { return m_pText + index; }
 
     // Record: count n (16 bits), then n units of 16 bits; no terminator.
-    // Texts of 65536 units or more keep only their first (length mod 65536).
+    // A text of 65536 units or more keeps only its first (length mod 65536)
+    // units.
     void Serialize(std::ostream& out) const;
     // A truncated record gives the units read so far and leaves the stream
     // failed.
