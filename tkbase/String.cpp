@@ -2,6 +2,7 @@
 
 #include "tkbase/Platform.h"
 #include "tkbase/Serialize.h"
+#include "tkbase/TextCopy.h"
 
 #include <cstring>
 #include <cwchar>
@@ -102,7 +103,7 @@ CString& CString::operator=(const char* text)
     size_t length = 0;
     while (text && length < kNarrowWorkArea && text[length])
         ++length;
-    size_t cut = AnsiPrefixLength(text, length, kNarrowWorkArea - 1, CP_ACP);
+    size_t cut = FitLength(text, length, kNarrowWorkArea - 1);
     int converted = 0;
     if (cut > 0) {
         // MB_PRECOMPOSED is refused when the ANSI code page is UTF-8.
@@ -157,33 +158,6 @@ void CString::Serialize(std::istream& in)
         m_pText[i] = static_cast<wchar_t>(unit);
     }
     m_pText[i] = 0;
-}
-
-size_t AnsiPrefixLength(const char* text, size_t length, size_t limit, unsigned int codePage)
-{
-    if (length <= limit)
-        return length;
-    if (codePage == CP_ACP)
-        codePage = GetACP();
-    if (codePage == CP_UTF8) {
-        // Step back over continuation bytes to the start of the cut sequence.
-        size_t cut = limit;
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-            --cut;
-        return cut;
-    }
-    CPINFO info = {};
-    if (!GetCPInfo(codePage, &info) || info.MaxCharSize < 2)
-        return limit;
-    // Lead bytes can only be told apart from the start of the text.
-    size_t i = 0;
-    while (i < limit) {
-        size_t step = IsDBCSLeadByteEx(codePage, static_cast<BYTE>(text[i])) ? 2 : 1;
-        if (i + step > limit)
-            break;
-        i += step;
-    }
-    return i;
 }
 
 } // namespace TK

@@ -59,10 +59,5 @@ private:
     wchar_t* m_pText; // owned, never null after construction
 };
 
-// The length of the longest start of `text` (of `length` bytes) that has at
-// most `limit` bytes and does not end inside a character of `codePage`
-// (CP_ACP for the system's ANSI code page).
-TKBASE_API size_t AnsiPrefixLength(const char* text, size_t length, size_t limit,
-                                   unsigned int codePage);
 
 } // namespace TK

@@ -53,13 +53,14 @@ size_t FitLength(const wchar_t* text, size_t length, size_t limit)
     return limit;
 }
 
-size_t FitLength(const char* text, size_t length, size_t limit)
+size_t FitLength(const char* text, size_t length, size_t limit, unsigned int codePage)
 {
     if (length <= limit)
         return length;
     // Walk whole characters: a trail byte cannot be told from a lead byte
     // when looking backwards in double-byte code pages.
-    UINT codePage = GetACP();
+    if (codePage == CP_ACP)
+        codePage = GetACP();
     size_t end = 0;
     while (end < limit) {
         size_t next = end + CharBytes(static_cast<unsigned char>(text[end]), codePage);

@@ -22,8 +22,10 @@ TKBASE_API size_t CopyText(char* dest, size_t size, const char* text);
 TKBASE_API size_t CopyText(char* dest, size_t size, const std::string& text);
 
 // The length of the longest start of `text` (of `length` units) that fits in
-// `limit` units without splitting a character.
+// `limit` units without splitting a character; narrow texts are read in
+// `codePage` (CP_ACP for the system's ANSI code page).
 TKBASE_API size_t FitLength(const wchar_t* text, size_t length, size_t limit);
-TKBASE_API size_t FitLength(const char* text, size_t length, size_t limit);
+TKBASE_API size_t FitLength(const char* text, size_t length, size_t limit,
+                            unsigned int codePage = 0 /* CP_ACP */);
 
 } // namespace TK

@@ -50,11 +50,24 @@ TEST(TextCopy, NarrowTextsAreCutWhole)
     EXPECT_EQ(2u, TK::CopyText(area, 6, std::string("ab")));
 }
 
-TEST(TextCopy, DoubleByteCharactersStayWhole)
+TEST(TextCopy, NarrowCutNeverSplitsACharacterOfItsCodePage)
 {
-    CPINFO info;
-    if (!GetCPInfo(CP_ACP, &info) || info.MaxCharSize != 2)
-        GTEST_SKIP() << "the system code page " << GetACP() << " has no double-byte characters";
-    const char pair[] = {'a', static_cast<char>(info.LeadByte[0]), 'x', 0};
-    EXPECT_EQ(1u, TK::FitLength(pair, 3, 2));
+    const std::string ascii(10, 'a');
+    // Shift-JIS: 0x82 0xA0 is one character.
+    const std::string sjis = std::string(3, 'a') + "\x82\xA0\x82\xA0";
+    // UTF-8: the euro sign is three bytes.
+    const std::string utf8 = std::string(3, 'a') + "\xE2\x82\xAC" + "b";
+    struct {
+        const std::string* text;
+        size_t limit;
+        unsigned codePage;
+        size_t expected;
+    } const cases[] = {
+        {&ascii, 20, 1252, 10}, {&ascii, 4, 1252, 4},  {&sjis, 7, 932, 7},  {&sjis, 6, 932, 5},
+        {&sjis, 4, 932, 3},     {&sjis, 5, 932, 5},    {&utf8, 6, CP_UTF8, 6},
+        {&utf8, 5, CP_UTF8, 3}, {&utf8, 4, CP_UTF8, 3}, {&utf8, 3, CP_UTF8, 3},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, TK::FitLength(c.text->data(), c.text->size(), c.limit, c.codePage))
+            << "code page " << c.codePage << ", limit " << c.limit;
 }
