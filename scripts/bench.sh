@@ -9,6 +9,7 @@ trap 'tk_stop_wineserver; tk_stop_xvfb' EXIT
 tk_start_xvfb
 tk_ensure_prefix
 tk_start_wineserver
+tk_update_prefix
 tk_set_window_management
 tk_configure
 tk_build --target program

@@ -97,6 +97,17 @@ tk_ensure_prefix() {
     touch "$WINEPREFIX/.tastiro-ready"
 }
 
+# Later additions to the prefix, each applied once to new and old prefixes.
+tk_update_prefix() {
+    if [ ! -f "$WINEPREFIX/.tastiro-layouts" ]; then
+        "$TK_WINE" regedit /S "$(tk_wine_path "$TK_ROOT/scripts/keyboard-layouts.reg")" >/dev/null 2>&1
+        touch "$WINEPREFIX/.tastiro-layouts"
+    fi
+}
+
+# Wine reaches the host's files through drive Z:.
+tk_wine_path() { printf 'Z:%s' "$1" | tr / '\\'; }
+
 # Without a window manager Wine must draw and place windows itself
 # (otherwise hidden top-level windows stall and get no caption).
 tk_set_window_management() {

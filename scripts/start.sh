@@ -9,6 +9,7 @@ fi
 tk_install_packages
 tk_lock_prefix
 tk_ensure_prefix
+tk_update_prefix
 tk_configure
 tk_log "Building (log: $TK_BUILD/build.log)"
 tk_build --target program

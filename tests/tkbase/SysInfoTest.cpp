@@ -92,7 +92,7 @@ TEST(SysInfo, GetNameLayoutReadsTheLayoutText)
     EXPECT_STREQ(L"Chinese", name);
     EXPECT_NE(ERROR_SUCCESS, status);
 
-    // Wine's registry has no layout keys, so the test makes its own.
+    // A key of the test's own, so that its value can be chosen.
     CTestLayoutKey key;
     if (!key.IsOpen())
         GTEST_SKIP() << "no write access to HKEY_LOCAL_MACHINE";
