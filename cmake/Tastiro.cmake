@@ -143,3 +143,17 @@ function(tastiro_generate_tree)
         COMMENT "Generating from ${shown} (${GT_TOOL})"
         ${unstaged})
 endfunction()
+
+# Draws the icons of a module's resource script from the picture sources
+# (.pic) of a folder before the script is compiled; the script names them
+# by file name alone.
+function(tastiro_add_resource_icons rc_file picture_dir)
+    set(icon_dir ${CMAKE_CURRENT_BINARY_DIR}/icons)
+    tastiro_generate_tree(TOOL tastiro_icondraw UNSTAGED
+        SOURCE_DIR ${picture_dir} PATTERN *.pic
+        OUTPUT_DIR ${icon_dir} OUTPUT_EXT .ico
+        OUTPUTS_VAR icons)
+    set_source_files_properties(${rc_file} PROPERTIES
+        OBJECT_DEPENDS "${icons}"
+        INCLUDE_DIRECTORIES ${icon_dir})
+endfunction()

@@ -12,6 +12,7 @@
 //   color ink #203040                a named colour; #rrggbbaa gives alpha
 //   fill C                           the whole canvas
 //   rect X0 Y0 X1 Y1 C [R]           a rectangle, corners rounded by R
+//   frame X0 Y0 X1 Y1 W C            the inner edge of width W of a rectangle
 //   circle CX CY R C
 //   ellipse CX CY RX RY C
 //   ring CX CY R W C                 a circle line of width W on radius R
@@ -50,7 +51,7 @@ struct Colour {
     bool erase = false;
 };
 
-enum class Kind { Fill, Rect, Circle, Ellipse, Ring, Line, Poly };
+enum class Kind { Fill, Rect, Frame, Circle, Ellipse, Ring, Line, Poly };
 
 struct Shape {
     Kind kind = Kind::Fill;
@@ -133,7 +134,8 @@ bool ParsePicture(const fs::path& file, Picture& picture)
         int numbers; // -1: a colour, then pairs of numbers
     };
     const Syntax syntax[] = {
-        {"fill", Kind::Fill, 0},     {"rect", Kind::Rect, 4},   {"circle", Kind::Circle, 3},
+        {"fill", Kind::Fill, 0},     {"rect", Kind::Rect, 4},   {"frame", Kind::Frame, 5},
+        {"circle", Kind::Circle, 3},
         {"ellipse", Kind::Ellipse, 4}, {"ring", Kind::Ring, 4}, {"line", Kind::Line, 5},
         {"poly", Kind::Poly, -1},
     };
@@ -261,6 +263,13 @@ bool Covers(const Shape& s, double x, double y)
         double cx = std::min(std::max(x, x0 + r), x1 - r);
         double cy = std::min(std::max(y, y0 + r), y1 - r);
         return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+    }
+    case Kind::Frame: {
+        double x0 = std::min(a[0], a[2]), x1 = std::max(a[0], a[2]);
+        double y0 = std::min(a[1], a[3]), y1 = std::max(a[1], a[3]);
+        bool outer = x >= x0 && x <= x1 && y >= y0 && y <= y1;
+        bool inner = x > x0 + a[4] && x < x1 - a[4] && y > y0 + a[4] && y < y1 - a[4];
+        return outer && !inner;
     }
     case Kind::Circle:
         return (x - a[0]) * (x - a[0]) + (y - a[1]) * (y - a[1]) <= a[2] * a[2];
