@@ -6,7 +6,8 @@
 //
 // "lessons" converts every .txt file of the source tree, folding line
 // breaks the way the program folds them when it reads a lesson, so that the
-// staged file is exactly the text the program types. "language" converts
+// staged file is exactly the text the program types; lessons that have no
+// source any more leave the course folders. "language" converts
 // every .ini file of the source folder into the INI form the program's
 // reader expects. Any text the program could not read as written fails the
 // build with the file, the line and the reason.
@@ -215,14 +216,34 @@ void ConvertLesson(const fs::path& source, const fs::path& destination)
     WriteBytes(destination, ansi);
 }
 
+// A lesson renamed or removed in the sources must not stay in the course,
+// so the lessons of every course folder that the sources hold are exactly
+// its sources. Other folders (the user's own lessons) are left alone.
+void RemoveStaleLessons(const fs::path& sourceRoot, const fs::path& destinationRoot,
+                        const std::set<fs::path>& folders)
+{
+    for (const fs::path& folder : folders) {
+        std::error_code ec;
+        for (fs::directory_iterator it(destinationRoot / folder, ec), end; !ec && it != end;
+             it.increment(ec)) {
+            fs::path relative = folder / it->path().filename();
+            if (it->is_regular_file() && it->path().extension() == L".txt" &&
+                !fs::exists(sourceRoot / relative))
+                fs::remove(it->path(), ec);
+        }
+    }
+}
+
 void ConvertLessons(const fs::path& sourceRoot, const fs::path& destinationRoot)
 {
     std::error_code ec;
+    std::set<fs::path> folders;
     for (fs::recursive_directory_iterator it(sourceRoot, ec), end; !ec && it != end;
          it.increment(ec)) {
         if (!it->is_regular_file())
             continue;
         fs::path relative = fs::relative(it->path(), sourceRoot);
+        folders.insert(relative.parent_path());
         if (it->path().extension() != L".txt") {
             Error(it->path(), 0, "is not a lesson (.txt) file");
             continue;
@@ -231,6 +252,8 @@ void ConvertLessons(const fs::path& sourceRoot, const fs::path& destinationRoot)
     }
     if (ec)
         Error(sourceRoot, 0, "cannot be listed: " + ec.message());
+    else
+        RemoveStaleLessons(sourceRoot, destinationRoot, folders);
 }
 
 bool HasAny(const std::wstring& text, const wchar_t* chars)
