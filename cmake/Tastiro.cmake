@@ -74,15 +74,86 @@ function(tastiro_attach_stage_targets)
 endfunction()
 
 # Runs a program of the project at build time (through Wine when
-# cross-building) to generate files of the program folder.
-#   tastiro_generate(OUTPUTS <files...> TOOL <target> ARGS <args...> DEPENDS <files...>)
+# cross-building) to generate files of the program folder. UNSTAGED
+# outputs are build inputs (icons for a resource script), not files of the
+# program folder.
+#   tastiro_generate(OUTPUTS <files...> TOOL <target> ARGS <args...> DEPENDS <files...>
+#                    [COMMENT <text>] [UNSTAGED])
 function(tastiro_generate)
-    cmake_parse_arguments(GEN "" "TOOL" "OUTPUTS;ARGS;DEPENDS" ${ARGN})
+    cmake_parse_arguments(GEN "UNSTAGED" "TOOL;COMMENT" "OUTPUTS;ARGS;DEPENDS" ${ARGN})
+    if(NOT GEN_COMMENT)
+        set(GEN_COMMENT "Running ${GEN_TOOL}")
+    endif()
     add_custom_command(OUTPUT ${GEN_OUTPUTS}
         COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${GEN_TOOL}> ${GEN_ARGS}
         DEPENDS ${GEN_TOOL} ${GEN_DEPENDS}
+        COMMENT "${GEN_COMMENT}"
         VERBATIM)
-    foreach(output IN LISTS GEN_OUTPUTS)
-        tastiro_add_staged_file(${output})
+    if(NOT GEN_UNSTAGED)
+        foreach(output IN LISTS GEN_OUTPUTS)
+            tastiro_add_staged_file(${output})
+        endforeach()
+    endif()
+endfunction()
+
+# Runs a tool once over a whole source folder: every source file that
+# matches PATTERN gives the output of the same relative path in OUTPUT_DIR
+# (with its extension replaced by OUTPUT_EXT when given). The tool is called
+# with ARGS, then the source and the output folder.
+#   tastiro_generate_tree(TOOL <target> SOURCE_DIR <dir> PATTERN <glob> OUTPUT_DIR <dir>
+#                         [OUTPUT_EXT <.ext>] [ARGS <args...>] [RECURSE] [UNSTAGED]
+#                         [OUTPUTS_VAR <variable>])
+function(tastiro_generate_tree)
+    cmake_parse_arguments(GT "RECURSE;UNSTAGED" "TOOL;SOURCE_DIR;PATTERN;OUTPUT_DIR;OUTPUT_EXT;OUTPUTS_VAR"
+        "ARGS" ${ARGN})
+    set(glob GLOB)
+    if(GT_RECURSE)
+        set(glob GLOB_RECURSE)
+    endif()
+    file(${glob} sources CONFIGURE_DEPENDS RELATIVE ${GT_SOURCE_DIR} ${GT_SOURCE_DIR}/${GT_PATTERN})
+    set(outputs)
+    set(depends)
+    foreach(file IN LISTS sources)
+        set(output ${file})
+        if(GT_OUTPUT_EXT)
+            get_filename_component(dir ${file} DIRECTORY)
+            get_filename_component(name ${file} NAME_WLE)
+            set(output ${name}${GT_OUTPUT_EXT})
+            if(dir)
+                set(output ${dir}/${output})
+            endif()
+        endif()
+        list(APPEND outputs ${GT_OUTPUT_DIR}/${output})
+        list(APPEND depends ${GT_SOURCE_DIR}/${file})
     endforeach()
+    if(GT_OUTPUTS_VAR)
+        set(${GT_OUTPUTS_VAR} ${outputs} PARENT_SCOPE)
+    endif()
+    if(NOT outputs)
+        return()
+    endif()
+    set(unstaged)
+    if(GT_UNSTAGED)
+        set(unstaged UNSTAGED)
+    endif()
+    file(RELATIVE_PATH shown ${PROJECT_SOURCE_DIR} ${GT_SOURCE_DIR})
+    tastiro_generate(OUTPUTS ${outputs} TOOL ${GT_TOOL}
+        ARGS ${GT_ARGS} ${GT_SOURCE_DIR} ${GT_OUTPUT_DIR}
+        DEPENDS ${depends}
+        COMMENT "Generating from ${shown} (${GT_TOOL})"
+        ${unstaged})
+endfunction()
+
+# Draws the icons of a module's resource script from the picture sources
+# (.pic) of a folder before the script is compiled; the script names them
+# by file name alone.
+function(tastiro_add_resource_icons rc_file picture_dir)
+    set(icon_dir ${CMAKE_CURRENT_BINARY_DIR}/icons)
+    tastiro_generate_tree(TOOL tastiro_icondraw UNSTAGED
+        SOURCE_DIR ${picture_dir} PATTERN *.pic
+        OUTPUT_DIR ${icon_dir} OUTPUT_EXT .ico
+        OUTPUTS_VAR icons)
+    set_source_files_properties(${rc_file} PROPERTIES
+        OBJECT_DEPENDS "${icons}"
+        INCLUDE_DIRECTORIES ${icon_dir})
 endfunction()
