@@ -121,9 +121,9 @@ TEST(TextDataTool, RefusesLanguageFilesTheReaderWouldMisread)
         {"no space after the equals sign", "[Main]\nKey =value\n"},
         {"an empty value", "[Main]\nKey = \n"},
         {"a character outside code page 1252", "[Main]\nKey = \xE2\x86\x92\n"},
-        {"over 8192 bytes", [] {
+        {"over 1 MiB", [] {
              std::string text = "[Main]\n";
-             for (int i = 0; i < 100; ++i)
+             for (int i = 0; i < 14000; ++i)
                  text += "Key" + std::to_string(i) + " = " + std::string(80, 'v') + "\n";
              return text;
          }()},

@@ -5,6 +5,8 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TestText.h"
 
+#include "tkbase/IniTable.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -38,9 +40,9 @@ std::vector<std::string> ReadKeys(const fs::path& file)
     std::string name = TKTest::Narrow(file.filename().wstring());
     std::string bytes = TKTest::ReadFileBytes(file.wstring());
     std::vector<std::string> keys;
-    // The reader reads one block of 8 KB; a section header comes first, so
+    // The reader refuses larger files; a section header comes first, so
     // that no key keeps its spaces.
-    EXPECT_LE(bytes.size(), 8192u) << name;
+    EXPECT_LE(bytes.size(), static_cast<size_t>(TK::CIniTable::MAX_FILE_SIZE)) << name;
     EXPECT_TRUE(!bytes.empty() && bytes[0] == '[') << name;
     for (unsigned char c : bytes)
         if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D || c == '\t' || c == 0) {
@@ -101,5 +103,11 @@ TEST(LanguageFiles, EveryLanguageHasTheReadersFormAndTheKeysOfEnglish)
         // The language lists title each file by the text of its name.
         EXPECT_EQ(1u, unique.count(TKTest::Narrow(file.stem().wstring())));
         EXPECT_TRUE(TKTest::FileExists((LanguageFolder() / (file.stem().wstring() + L".ico")).wstring()));
+
+        // The program's own reader finds every key with its text.
+        TK::CIniTable table;
+        ASSERT_EQ(1, table.Load(file.wstring().c_str()));
+        for (const std::string& key : unique)
+            EXPECT_STRNE(L"", table.GetW(key)) << key;
     }
 }

@@ -28,7 +28,7 @@ namespace {
 const UINT kCodePage = 1252;
 const size_t kMaxLessonBytes = 8191; // the lesson's byte text holds 8191 bytes
 const size_t kMaxValueBytes = 255;   // an INI value's narrow area holds 255 bytes
-const size_t kMaxIniBytes = 8192;    // the INI reader reads one block of 8 KB
+const size_t kMaxIniBytes = 1 << 20; // the INI reader refuses larger files
 
 int g_nErrors = 0;
 
