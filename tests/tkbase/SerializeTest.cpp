@@ -112,3 +112,57 @@ TEST(Serialize, RecordDamagedFailsTheStream)
     EXPECT_EQ(0, TK::RecordDamaged(in));
     EXPECT_TRUE(in.fail());
 }
+
+TEST(Serialize, RunsOfValuesAreLikeSingleValues)
+{
+    const unsigned short values[] = {0x1234, 0x00FF, 0xFF00};
+    std::ostringstream out;
+    TK::SerializeUS(out, values, 3);
+    EXPECT_EQ(Hex(Bytes({0x34, 0x12, 0xFF, 0x00, 0x00, 0xFF})), Hex(out.str()));
+
+    std::istringstream in(out.str() + "\x01");
+    unsigned short back[4] = {9, 9, 9, 9};
+    EXPECT_EQ(3u, TK::SerializeUS(in, back, 3));
+    EXPECT_EQ(0xFF00, back[2]);
+    EXPECT_TRUE(in.good());
+    // A cut run: the values read whole, the rest 0, the stream failed.
+    EXPECT_EQ(0u, TK::SerializeUS(in, back, 2));
+    EXPECT_EQ(0, back[0] | back[1]);
+    EXPECT_TRUE(in.fail());
+}
+
+TEST(Serialize, VersionedRecordsStopAtVersionZero)
+{
+    // Version 0: nothing past it is read.
+    std::istringstream zero(Bytes({0x00, 0x00, 0x07, 0x00}));
+    unsigned short fields[3] = {9, 9, 9};
+    EXPECT_EQ(1u, TK::SerializeVersioned(zero, fields, 3));
+    EXPECT_EQ(0, fields[0] | fields[1] | fields[2]);
+    EXPECT_EQ(7, TK::SerializeUS(zero));
+
+    // A version of 256 has a zero low byte and is no version 0.
+    std::istringstream high(Bytes({0x00, 0x01, 0x05, 0x00, 0x06, 0x00, 0x08}));
+    EXPECT_EQ(3u, TK::SerializeVersioned(high, fields, 3));
+    EXPECT_EQ(256, fields[0]);
+    EXPECT_EQ(6, fields[2]);
+    EXPECT_EQ(8, high.get());
+
+    std::istringstream cut(Bytes({0x01, 0x00, 0x05}));
+    EXPECT_EQ(1u, TK::SerializeVersioned(cut, fields, 3));
+    EXPECT_TRUE(cut.fail());
+}
+
+TEST(Serialize, NothingMovesOnAFailedStream)
+{
+    std::ostringstream out;
+    out.setstate(std::ios::failbit);
+    TK::SerializeUS(out, 0x4142);
+    TK::SerializeUL(out, 1);
+    EXPECT_EQ("", out.str());
+
+    std::istringstream in("AB");
+    in.setstate(std::ios::failbit);
+    EXPECT_EQ(0, TK::SerializeUS(in));
+    in.clear();
+    EXPECT_EQ(0x4241, TK::SerializeUS(in));
+}

@@ -80,38 +80,32 @@ void CLap::Clear()
 
 void CLap::Serialize(std::ostream& out) const
 {
-    SerializeUS(out, LAP_VERSION);
-    SerializeUS(out, m_nGoodChar);
-    SerializeUS(out, m_nBadChar);
-    SerializeUS(out, m_nGoodWord);
-    SerializeUS(out, m_nBadWord);
-    SerializeUS(out, m_nTotalTime);
-    SerializeUS(out, m_nFreak);
-    SerializeUS(out, m_Date.wYear);
-    SerializeUS(out, m_Date.wMonth);
-    SerializeUS(out, m_Date.wDay);
+    const unsigned short fields[] = {LAP_VERSION, m_nGoodChar,   m_nBadChar,    m_nGoodWord,
+                                     m_nBadWord,  m_nTotalTime,  m_nFreak,      m_Date.wYear,
+                                     m_Date.wMonth, m_Date.wDay};
+    SerializeUS(out, fields, 10);
     m_StatLetter.Serialize(out);
 }
 
 int CLap::Serialize(std::istream& in)
 {
     Clear();
-    const unsigned short version = SerializeUS(in);
+    unsigned short fields[10];
+    SerializeVersioned(in, fields, 10);
     if (!in)
         return RecordDamaged(in);
+    const unsigned short version = fields[0];
     if (version == 0)
         return 1;
-    m_nGoodChar = SerializeUS(in);
-    m_nBadChar = SerializeUS(in);
-    m_nGoodWord = SerializeUS(in);
-    m_nBadWord = SerializeUS(in);
-    m_nTotalTime = SerializeUS(in);
-    m_nFreak = SerializeUS(in);
-    m_Date.wYear = SerializeUS(in);
-    m_Date.wMonth = SerializeUS(in);
-    m_Date.wDay = SerializeUS(in);
-    if (!in)
-        return RecordDamaged(in);
+    m_nGoodChar = fields[1];
+    m_nBadChar = fields[2];
+    m_nGoodWord = fields[3];
+    m_nBadWord = fields[4];
+    m_nTotalTime = fields[5];
+    m_nFreak = fields[6];
+    m_Date.wYear = fields[7];
+    m_Date.wMonth = fields[8];
+    m_Date.wDay = fields[9];
     if (version >= 2)
         return m_StatLetter.Serialize(in);
     return 1;

@@ -219,8 +219,8 @@ void CLapList::Serialize(std::ostream& out) const
     SerializeUS(out, static_cast<unsigned short>(m_nSelectLesson));
     m_KLID.Serialize(out);
     SerializeUS(out, static_cast<unsigned short>(m_StatError.size()));
-    for (short mark : m_StatError)
-        SerializeUS(out, static_cast<unsigned short>(mark));
+    const std::vector<unsigned short> marks(m_StatError.begin(), m_StatError.end());
+    SerializeUS(out, marks.data(), marks.size());
     SerializeUS(out, static_cast<unsigned short>(m_nCourseID));
 }
 
@@ -282,9 +282,12 @@ int CLapList::Serialize(std::istream& in)
         const unsigned short marks = SerializeUS(in);
         if (!in || !StreamHolds(in, marks * MIN_ELEMENT))
             return RecordDamaged(in);
+        std::vector<unsigned short> stored(marks);
+        if (SerializeUS(in, stored.data(), stored.size()) != stored.size())
+            return RecordDamaged(in);
         NewStatError(marks);
-        for (short& mark : m_StatError)
-            mark = static_cast<short>(SerializeUS(in));
+        for (size_t i = 0; i < stored.size(); ++i)
+            m_StatError[i] = static_cast<short>(stored[i]);
     }
     if (version >= 7) {
         const unsigned short course = SerializeUS(in);

@@ -65,28 +65,23 @@ void CStatLetter::Clear()
 
 void CStatLetter::Serialize(std::ostream& out) const
 {
-    SerializeUS(out, STAT_LETTER_VERSION);
-    SerializeUS(out, static_cast<unsigned short>(m_chLetter));
-    SerializeUS(out, m_nNumber);
-    SerializeUS(out, m_nErrors);
+    const unsigned short fields[] = {STAT_LETTER_VERSION, static_cast<unsigned short>(m_chLetter),
+                                     m_nNumber, m_nErrors};
+    SerializeUS(out, fields, 4);
 }
 
 int CStatLetter::Serialize(std::istream& in)
 {
     Clear();
-    const unsigned short version = SerializeUS(in);
+    unsigned short fields[4];
+    SerializeVersioned(in, fields, 4);
     if (!in)
         return RecordDamaged(in);
-    if (version == 0) {
+    if (fields[0] == 0) {
         MsgBox(nullptr, L"Wrong version file: *.usr", L"", MB_OK);
         return 1;
     }
-    const unsigned short letter = SerializeUS(in);
-    const unsigned short number = SerializeUS(in);
-    const unsigned short errors = SerializeUS(in);
-    if (!in)
-        return RecordDamaged(in);
-    AddStatLetter(static_cast<wchar_t>(letter), number, errors);
+    AddStatLetter(static_cast<wchar_t>(fields[1]), fields[2], fields[3]);
     return 1;
 }
 

@@ -113,8 +113,9 @@ void CStatLetterList::Clear()
 
 void CStatLetterList::Serialize(std::ostream& out) const
 {
-    SerializeUS(out, STAT_LETTER_LIST_VERSION);
-    SerializeUS(out, static_cast<unsigned short>(m_Letters.size()));
+    const unsigned short head[] = {STAT_LETTER_LIST_VERSION,
+                                   static_cast<unsigned short>(m_Letters.size())};
+    SerializeUS(out, head, 2);
     for (const CStatLetter& record : m_Letters)
         record.Serialize(out);
 }
@@ -122,20 +123,23 @@ void CStatLetterList::Serialize(std::ostream& out) const
 int CStatLetterList::Serialize(std::istream& in)
 {
     Clear();
-    const unsigned short version = SerializeUS(in);
+    // Version, then the count unless the version is 0.
+    unsigned short head[2];
+    SerializeVersioned(in, head, 2);
     if (!in)
         return RecordDamaged(in);
-    if (version == 0)
+    if (head[0] == 0)
         return 1;
-    const unsigned short count = SerializeUS(in);
-    if (!in || !StreamHolds(in, count * MIN_LETTER_RECORD))
+    const unsigned short count = head[1];
+    if (!StreamHolds(in, count * MIN_LETTER_RECORD))
         return RecordDamaged(in);
     m_Letters.reserve(count);
     for (unsigned short i = 0; i < count; ++i) {
-        CStatLetter record;
-        if (!record.Serialize(in))
+        m_Letters.emplace_back();
+        if (!m_Letters.back().Serialize(in)) {
+            m_Letters.pop_back();
             return 0;
-        m_Letters.push_back(record);
+        }
     }
     return 1;
 }
