@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,7 +17,7 @@ namespace {
 
 const wchar_t* const LAYOUTS[] = {L"00000409", L"00000407", L"0000040C"};
 const int ATTEMPTS = 65535;
-const int RUNS = 3;
+const int RUNS = 3; // the best of these is reported
 
 void Fill(TK::CLapListLang& statistics)
 {
@@ -38,18 +38,6 @@ void Fill(TK::CLapListLang& statistics)
     }
 }
 
-// The shortest of RUNS timings of `work`, in milliseconds.
-double BestMs(const std::function<void()>& work)
-{
-    double best = 1e300;
-    for (int i = 0; i < RUNS; ++i) {
-        const double start = TKBench::Now();
-        work();
-        best = std::min(best, (TKBench::Now() - start) * 1000.0);
-    }
-    return best;
-}
-
 void Compare(const char* what, double records, double raw)
 {
     TKBench::Report(std::string(what) + " through Serialize", records, "ms");
@@ -63,8 +51,6 @@ int main()
 {
     TK::CLapListLang statistics;
     Fill(statistics);
-
-    // In memory.
     std::string bytes;
     {
         std::ostringstream out(std::ios::out | std::ios::binary);
@@ -72,62 +58,89 @@ int main()
         bytes = out.str();
     }
     TKBench::Report("record size", bytes.size() / 1048576.0, "MiB");
-    const double writeMs = BestMs([&] {
-        std::ostringstream out(std::ios::out | std::ios::binary);
-        statistics.Serialize(out);
-    });
-    const double rawWriteMs = BestMs([&] {
-        std::ostringstream out(std::ios::out | std::ios::binary);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    });
-    int readResult = 0;
-    const double readMs = BestMs([&] {
-        std::istringstream in(bytes, std::ios::in | std::ios::binary);
-        TK::CLapListLang back;
-        readResult = back.Serialize(in);
-    });
     std::vector<char> buffer(bytes.size());
-    const double rawReadMs = BestMs([&] {
-        std::istringstream in(bytes, std::ios::in | std::ios::binary);
-        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    });
-    if (readResult != 1)
-        std::printf("reading the record failed\n");
+    int failures = 0;
+
+    // In memory: only the calls are timed, not making or freeing the
+    // streams and objects.
+    double writeMs = 1e300, rawWriteMs = 1e300, readMs = 1e300, rawReadMs = 1e300;
+    for (int run = 0; run < RUNS; ++run) {
+        {
+            std::ostringstream out(std::ios::out | std::ios::binary);
+            const double start = TKBench::Now();
+            statistics.Serialize(out);
+            writeMs = std::min(writeMs, (TKBench::Now() - start) * 1000.0);
+            failures += out.tellp() != static_cast<std::streamoff>(bytes.size());
+        }
+        {
+            std::ostringstream out(std::ios::out | std::ios::binary);
+            const double start = TKBench::Now();
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            rawWriteMs = std::min(rawWriteMs, (TKBench::Now() - start) * 1000.0);
+        }
+        {
+            std::istringstream in(bytes, std::ios::in | std::ios::binary);
+            std::unique_ptr<TK::CLapListLang> back(new TK::CLapListLang);
+            const double start = TKBench::Now();
+            failures += back->Serialize(in) != 1;
+            readMs = std::min(readMs, (TKBench::Now() - start) * 1000.0);
+        }
+        {
+            std::istringstream in(bytes, std::ios::in | std::ios::binary);
+            const double start = TKBench::Now();
+            in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+            rawReadMs = std::min(rawReadMs, (TKBench::Now() - start) * 1000.0);
+        }
+    }
     Compare("memory write", writeMs, rawWriteMs);
     Compare("memory read", readMs, rawReadMs);
 
-    // Through a file, as the statistics file is written and read.
+    // Through a file, as the statistics file is written and read; the
+    // streams get a buffer of 64 KiB, as readers of large files should
+    // give them. Writing includes closing (the bytes reach the system).
     wchar_t folder[MAX_PATH] = {};
     GetTempPathW(MAX_PATH, folder);
     const std::wstring path = std::wstring(folder) + L"tastiro-bench-statistics.sta";
-    // Streams of files get a buffer of 64 KiB, as the readers of large
-    // user files should give them.
     std::vector<char> streamBuffer(64 * 1024);
-    const double fileWriteMs = BestMs([&] {
-        std::ofstream out;
-        out.rdbuf()->pubsetbuf(streamBuffer.data(), static_cast<std::streamsize>(streamBuffer.size()));
-        out.open(path.c_str(), std::ios::out | std::ios::binary | std::ios::trunc);
-        statistics.Serialize(out);
-    });
-    const double rawFileWriteMs = BestMs([&] {
-        std::ofstream out(path.c_str(), std::ios::out | std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    });
-    const double fileReadMs = BestMs([&] {
-        std::ifstream in;
-        in.rdbuf()->pubsetbuf(streamBuffer.data(), static_cast<std::streamsize>(streamBuffer.size()));
-        in.open(path.c_str(), std::ios::in | std::ios::binary);
-        TK::CLapListLang back;
-        readResult = back.Serialize(in);
-    });
-    const double rawFileReadMs = BestMs([&] {
-        std::ifstream in(path.c_str(), std::ios::in | std::ios::binary);
-        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    });
+    writeMs = rawWriteMs = readMs = rawReadMs = 1e300;
+    for (int run = 0; run < RUNS; ++run) {
+        {
+            std::ofstream out;
+            out.rdbuf()->pubsetbuf(streamBuffer.data(), static_cast<std::streamsize>(streamBuffer.size()));
+            out.open(path.c_str(), std::ios::out | std::ios::binary | std::ios::trunc);
+            const double start = TKBench::Now();
+            statistics.Serialize(out);
+            out.close();
+            writeMs = std::min(writeMs, (TKBench::Now() - start) * 1000.0);
+            failures += !out;
+        }
+        {
+            std::ofstream out(path.c_str(), std::ios::out | std::ios::binary | std::ios::trunc);
+            const double start = TKBench::Now();
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            out.close();
+            rawWriteMs = std::min(rawWriteMs, (TKBench::Now() - start) * 1000.0);
+        }
+        {
+            std::ifstream in;
+            in.rdbuf()->pubsetbuf(streamBuffer.data(), static_cast<std::streamsize>(streamBuffer.size()));
+            in.open(path.c_str(), std::ios::in | std::ios::binary);
+            std::unique_ptr<TK::CLapListLang> back(new TK::CLapListLang);
+            const double start = TKBench::Now();
+            failures += back->Serialize(in) != 1;
+            readMs = std::min(readMs, (TKBench::Now() - start) * 1000.0);
+        }
+        {
+            std::ifstream in(path.c_str(), std::ios::in | std::ios::binary);
+            const double start = TKBench::Now();
+            in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+            rawReadMs = std::min(rawReadMs, (TKBench::Now() - start) * 1000.0);
+        }
+    }
     DeleteFileW(path.c_str());
-    if (readResult != 1)
-        std::printf("reading the file failed\n");
-    Compare("file write", fileWriteMs, rawFileWriteMs);
-    Compare("file read", fileReadMs, rawFileReadMs);
-    return 0;
+    Compare("file write", writeMs, rawWriteMs);
+    Compare("file read", readMs, rawReadMs);
+    if (failures)
+        std::printf("%d runs did not write or read the whole record\n", failures);
+    return failures ? 1 : 0;
 }
