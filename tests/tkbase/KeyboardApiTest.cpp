@@ -181,8 +181,9 @@ TEST(LayoutSimulator, TablesAgreeWithThemselves)
             const UINT vk = key & 0xFF;
             const UINT scan = api.MapVirtualKeyExW(vk, MAPVK_VK_TO_VSC, layout);
             ASSERT_NE(0u, scan) << TKTest::Narrow(klid) << " U+" << std::hex << ch;
-            if (vk < VK_NUMPAD0 || vk > VK_NUMPAD9)
+            if (vk < VK_NUMPAD0 || vk > VK_NUMPAD9) {
                 EXPECT_EQ(vk, api.MapVirtualKeyExW(scan, MAPVK_VSC_TO_VK, layout));
+            }
             std::wstring typed = Type(scan, key >> 8);
             if (typed.size() > 1 && typed.substr(1) == L"(dead)")
                 Type(0x39, PLAIN); // ends the dead key

@@ -269,8 +269,9 @@ TEST(LapList, ReadsEveryOlderVersion)
         ASSERT_EQ(1, Read(list, c.bytes)) << Hex(c.bytes);
         EXPECT_EQ(1ul, list.GetCount());
         ASSERT_EQ(c.hasCurrent, list.GetCurLap() != nullptr) << Hex(c.bytes);
-        if (c.hasCurrent)
+        if (c.hasCurrent) {
             EXPECT_EQ(c.currentTime, list.GetCurLap()->GetTotalTimeSec()) << Hex(c.bytes);
+        }
         EXPECT_EQ(c.lesson, list.GetLessonID()) << Hex(c.bytes);
         EXPECT_EQ(c.letter, list.GetLetterIndex()) << Hex(c.bytes);
         EXPECT_EQ(c.selected, list.GetSelectLesson()) << Hex(c.bytes);

@@ -37,8 +37,9 @@ inline void ExpectDamageReported(const std::string& good,
             std::istringstream in(bad);
             const int result = read(in);
             EXPECT_TRUE(result == 0 || result == 1) << "byte " << i << " bit " << bit;
-            if (result == 0)
+            if (result == 0) {
                 EXPECT_TRUE(in.fail()) << "byte " << i << " bit " << bit;
+            }
         }
 }
 
