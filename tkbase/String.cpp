@@ -9,6 +9,7 @@
 #include <functional>
 #include <istream>
 #include <ostream>
+#include <string>
 #include <utility>
 
 namespace TK {
@@ -146,10 +147,25 @@ void CString::Serialize(std::ostream& out) const
 void CString::Serialize(std::istream& in)
 {
     unsigned short n = SerializeUS(in);
-    if (!in || !New(n)) {
+    if (!in) {
         Empty();
         return;
     }
+    if (!StreamHolds(in, 2ull * n)) {
+        // A cut record: room only for the units that are really there.
+        std::wstring units;
+        while (units.size() < n) {
+            unsigned short unit = SerializeUS(in);
+            if (!in)
+                break;
+            units.push_back(static_cast<wchar_t>(unit));
+        }
+        Assign(units.data(), units.size());
+        RecordDamaged(in);
+        return;
+    }
+    if (!New(n))
+        return;
     unsigned short i = 0;
     for (; i < n; ++i) {
         unsigned short unit = SerializeUS(in);

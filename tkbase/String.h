@@ -43,7 +43,7 @@ public:
     // units.
     void Serialize(std::ostream& out) const;
     // A truncated record gives the units read so far and leaves the stream
-    // failed.
+    // failed; room is made only for the units the stream still holds.
     void Serialize(std::istream& in);
 
 private:

@@ -1,6 +1,7 @@
 #include "tkbase/SysInfo.h"
 
 #include "tkbase/HandleOwners.h"
+#include "tkbase/KeyboardApi.h"
 #include "tkbase/Platform.h"
 #include "tkbase/TextCopy.h"
 
@@ -98,7 +99,7 @@ void GetSysInfo(wchar_t* out)
                         std::to_wstring(HIBYTE(LOWORD(version))) + L"." + std::to_wstring(build);
 
     wchar_t klid[KL_NAMELENGTH] = {};
-    if (GetKeyboardLayoutNameW(klid)) {
+    if (KeyboardApi().GetKeyboardLayoutNameW(klid)) {
         info += L" \n";
         info += L" Current Layout: ";
         wchar_t name[MAX_PATH] = {};
@@ -112,7 +113,7 @@ void GetSysInfo(wchar_t* out)
     info += L" \n";
     info += L" All Layouts: ";
     HKL layouts[MAX_LAYOUTS] = {};
-    int count = GetKeyboardLayoutList(MAX_LAYOUTS, layouts);
+    int count = KeyboardApi().GetKeyboardLayoutList(MAX_LAYOUTS, layouts);
     for (int i = 0; i < count; ++i)
         info += L" " + Hex(reinterpret_cast<ULONG_PTR>(layouts[i])) + L"; ";
     CopyText(out, SYS_INFO_SIZE, info);

@@ -25,4 +25,31 @@ std::string Hex(const std::string& bytes)
     return text;
 }
 
+CRecordBytes& CRecordBytes::US(unsigned value)
+{
+    m_Bytes.push_back(static_cast<char>(value & 0xFF));
+    m_Bytes.push_back(static_cast<char>((value >> 8) & 0xFF));
+    return *this;
+}
+
+CRecordBytes& CRecordBytes::UL(unsigned long value)
+{
+    US(value & 0xFFFF);
+    return US((value >> 16) & 0xFFFF);
+}
+
+CRecordBytes& CRecordBytes::Str(const std::wstring& text)
+{
+    US(static_cast<unsigned>(text.size()));
+    for (wchar_t unit : text)
+        US(static_cast<unsigned>(unit));
+    return *this;
+}
+
+CRecordBytes& CRecordBytes::Raw(const std::string& bytes)
+{
+    m_Bytes += bytes;
+    return *this;
+}
+
 } // namespace TKTest

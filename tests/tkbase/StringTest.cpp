@@ -196,3 +196,13 @@ TEST(String, TruncatedRecordGivesWhatWasReadAndFailsTheStream)
         EXPECT_TRUE(in.fail()) << Hex(c.bytes);
     }
 }
+
+// A hostile count: room is made only for the units really there.
+TEST(String, CountBeyondTheStreamReadsWhatIsThere)
+{
+    std::istringstream in(Bytes({0xFF, 0xFF, 0x61, 0x00, 0x62, 0x00, 0x63}));
+    CString s;
+    s.Serialize(in);
+    EXPECT_EQ(L"ab", Text(s));
+    EXPECT_TRUE(in.fail());
+}

@@ -1,4 +1,5 @@
 #include "tests/support/BuildPaths.h"
+#include "tests/support/LayoutKey.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestText.h"
 
@@ -10,51 +11,6 @@
 #include <string>
 
 namespace {
-
-const wchar_t LAYOUTS_KEY[] = L"SYSTEM\\CurrentControlSet\\Control\\Keyboard Layouts\\";
-
-// A layout key of this test's own under HKEY_LOCAL_MACHINE, removed when the
-// object goes.
-class CTestLayoutKey {
-public:
-    CTestLayoutKey() : m_Klid(L"T" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                              std::to_wstring(++s_nCounter)),
-                       m_hKey(nullptr)
-    {
-        RegCreateKeyExW(HKEY_LOCAL_MACHINE, (LAYOUTS_KEY + m_Klid).c_str(), 0, nullptr, 0,
-                        KEY_ALL_ACCESS, nullptr, &m_hKey, nullptr);
-    }
-    ~CTestLayoutKey()
-    {
-        if (m_hKey) {
-            RegCloseKey(m_hKey);
-            RegDeleteKeyW(HKEY_LOCAL_MACHINE, (LAYOUTS_KEY + m_Klid).c_str());
-        }
-    }
-    CTestLayoutKey(const CTestLayoutKey&) = delete;
-    CTestLayoutKey& operator=(const CTestLayoutKey&) = delete;
-
-    bool IsOpen() const { return m_hKey != nullptr; }
-    const wchar_t* Klid() const { return m_Klid.c_str(); }
-    void SetText(const std::wstring& text)
-    {
-        RegSetValueExW(m_hKey, L"Layout Text", 0, REG_SZ,
-                       reinterpret_cast<const BYTE*>(text.c_str()),
-                       static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
-    }
-    void SetNumber(DWORD value)
-    {
-        RegSetValueExW(m_hKey, L"Layout Text", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
-                       sizeof(value));
-    }
-
-private:
-    static int s_nCounter;
-    std::wstring m_Klid;
-    HKEY m_hKey;
-};
-
-int CTestLayoutKey::s_nCounter = 0;
 
 std::wstring Hex(ULONG_PTR value)
 {
@@ -93,7 +49,7 @@ TEST(SysInfo, GetNameLayoutReadsTheLayoutText)
     EXPECT_NE(ERROR_SUCCESS, status);
 
     // A key of the test's own, so that its value can be chosen.
-    CTestLayoutKey key;
+    TKTest::CTestLayoutKey key;
     if (!key.IsOpen())
         GTEST_SKIP() << "no write access to HKEY_LOCAL_MACHINE";
     EXPECT_EQ(0, TK::GetNameLayout(key.Klid(), name, status));

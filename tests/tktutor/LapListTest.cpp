@@ -1,0 +1,456 @@
+#include "tests/support/Bytes.h"
+#include "tests/support/LayoutSimulator.h"
+#include "tests/tktutor/RecordChecks.h"
+
+#include "tkbase/Serialize.h"
+#include "tktutor/model/LapList.h"
+#include "tktutor/model/LapListLang.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+using TKTest::CRecordBytes;
+using TKTest::Hex;
+
+namespace {
+
+// A layout list whose clock the test sets.
+class CClockLapList : public TK::CLapList {
+public:
+    __int64 m_nNow = 1000;
+
+protected:
+    __int64 GetTime() const override { return m_nNow; }
+};
+
+// Attempt records: a finished one (12 good, 1 bad, 30 s, one letter
+// record) and a current one whose time is the list's stored time (5 s).
+const std::string DONE_LAP = CRecordBytes()
+                                 .US(2).US(12).US(1).US(3).US(0).US(30).US(0)
+                                 .US(2023).US(11).US(5)
+                                 .US(1).US(1).US(1).US(L'k').US(2).US(1);
+const std::string CURRENT_LAP = CRecordBytes()
+                                    .US(2).US(3).US(0).US(0).US(0).US(5).US(0)
+                                    .US(2024).US(1).US(2)
+                                    .US(1).US(0);
+const std::string EMPTY_LAP = CRecordBytes()
+                                  .US(2).US(0).US(0).US(0).US(0).US(0).US(0)
+                                  .US(0).US(0).US(0)
+                                  .US(1).US(0);
+
+// A layout-attempts record of version 7: one attempt, 5 s of the current
+// lap, lesson 3, letter 4, selected lesson 2, French, two marks, course 1.
+std::string ListV7(const wchar_t* klid = L"0000040C")
+{
+    return CRecordBytes()
+        .US(7).US(1).Raw(DONE_LAP)
+        .US(5).Raw(CURRENT_LAP)
+        .US(3).US(4).US(2)
+        .Str(klid)
+        .US(2).US(0).US(1)
+        .US(1);
+}
+
+int Read(TK::CLapList& list, const std::string& bytes)
+{
+    std::istringstream in(bytes);
+    return list.Serialize(in);
+}
+
+int Read(TK::CLapListLang& lists, const std::string& bytes)
+{
+    std::istringstream in(bytes);
+    return lists.Serialize(in);
+}
+
+} // namespace
+
+TEST(LapList, StartsWithItsInitialValues)
+{
+    TKTest::CLayoutSimulator sim({L"00000407"});
+    TK::CLapList list;
+    EXPECT_EQ(1ul, list.GetLessonID());
+    EXPECT_EQ(0ul, list.GetCourseID());
+    EXPECT_EQ(0ul, list.GetLetterIndex());
+    EXPECT_EQ(1ul, list.GetSelectLesson());
+    EXPECT_STREQ(L"00000407", list.GetKLID());
+    EXPECT_EQ(nullptr, list.GetCurLap());
+    EXPECT_EQ(nullptr, list.GetpStatError());
+    EXPECT_EQ(0ul, list.GetCount());
+    EXPECT_EQ(2ul, (list.SetLetterIndex(1), list.GetLetterIndexNext()));
+    EXPECT_EQ(2ul, list.GetLetterIndex());
+}
+
+TEST(LapList, TimesTheCurrentLapAcrossPauses)
+{
+    CClockLapList list;
+    EXPECT_EQ(0, list.GetCurTotalTime().wSecond); // no current lap
+    list.AddGoodChar(); // nothing to count into yet
+    EXPECT_EQ(0, list.GetCurGoodChar());
+
+    EXPECT_EQ(1, list.StartLap());
+    ASSERT_NE(nullptr, list.GetCurLap());
+    EXPECT_NE(0, list.GetCurLap()->GetDateTime().wYear);
+    list.m_nNow = 1010;
+    list.SetCurTime();
+    EXPECT_EQ(10, list.GetCurLap()->GetTotalTimeSec());
+    list.m_nNow = 1012;
+    list.PauseLap(1);
+    list.m_nNow = 1500;
+    list.PauseLap(1); // already paused: nothing changes
+    list.PauseLap(0);
+    list.m_nNow = 1565;
+    list.SetCurTime();
+    EXPECT_EQ(77, list.GetCurLap()->GetTotalTimeSec());
+    const SYSTEMTIME total = list.GetCurTotalTime();
+    EXPECT_EQ(1, total.wMinute);
+    EXPECT_EQ(17, total.wSecond);
+
+    for (int i = 0; i < 154; ++i)
+        list.AddGoodChar();
+    list.AddBadChar();
+    list.AddGoodWord();
+    list.AddBadWord();
+    EXPECT_EQ(154, list.GetCurGoodChar());
+    EXPECT_EQ(1, list.GetCurBadChar());
+    EXPECT_EQ(120, list.GetCurSpeedCPM()); // 154 in 77 s
+}
+
+TEST(LapList, EndResetAndDeleteLaps)
+{
+    CClockLapList list;
+    list.StartLap();
+    list.AddGoodChar();
+    TK::CLap* first = list.GetCurLap();
+    list.EndLap();
+    ASSERT_EQ(1ul, list.GetCount());
+    EXPECT_EQ(first, list.Get(0));
+    ASSERT_NE(nullptr, list.GetCurLap());
+    EXPECT_NE(first, list.GetCurLap());
+    EXPECT_EQ(0, list.GetCurGoodChar());
+    // Ending again never appends the same attempt twice.
+    list.EndLap();
+    ASSERT_EQ(2ul, list.GetCount());
+    EXPECT_NE(list.Get(0), list.Get(1));
+    EXPECT_EQ(1, list.Get(0)->GetGoodChar());
+    EXPECT_EQ(nullptr, list.Get(2));
+    EXPECT_EQ(first->GetpStatLetter(), list.GetpStatLetter(0));
+    EXPECT_EQ(nullptr, list.GetpStatLetter(2));
+
+    list.AddGoodChar();
+    list.ResetStatisticLap();
+    ASSERT_NE(nullptr, list.GetCurLap());
+    EXPECT_EQ(0, list.GetCurGoodChar());
+    EXPECT_NE(0, list.GetCurLap()->GetDateTime().wYear);
+
+    list.ResetLap();
+    EXPECT_EQ(nullptr, list.GetCurLap());
+    list.ResetStatisticLap(); // without a current lap: nothing to clear
+    EXPECT_EQ(nullptr, list.GetCurLap());
+    list.m_nNow = 2000;
+    list.StartLap();
+    list.m_nNow = 2003;
+    list.SetCurTime(); // the time before the reset is gone
+    EXPECT_EQ(3, list.GetCurLap()->GetTotalTimeSec());
+
+    EXPECT_EQ(0, list.DeleteLap(2));
+    EXPECT_EQ(1, list.DeleteLap(0));
+    ASSERT_EQ(1ul, list.GetCount());
+    EXPECT_EQ(0, list.Get(0)->GetGoodChar());
+    EXPECT_EQ(1, list.DeleteLap(0));
+    EXPECT_EQ(0, list.DeleteLap(0));
+}
+
+TEST(LapList, ErrorMarks)
+{
+    TK::CLapList list;
+    EXPECT_EQ(nullptr, list.NewStatError(0));
+    short* marks = list.NewStatError(4);
+    ASSERT_NE(nullptr, marks);
+    EXPECT_EQ(4ul, list.GetSizeStatError());
+    list.AddStatError(2, 1);
+    list.AddStatError(4, 1);  // outside: ignored
+    list.AddStatError(-1, 1); // outside: ignored
+    EXPECT_EQ(1, list.GetpStatError()[2]);
+    // The same count keeps the marks; 0 keeps the array; another count
+    // starts from zeros.
+    EXPECT_EQ(1, list.NewStatError(4)[2]);
+    EXPECT_EQ(nullptr, list.NewStatError(0));
+    EXPECT_EQ(4ul, list.GetSizeStatError());
+    short* other = list.NewStatError(3);
+    ASSERT_NE(nullptr, other);
+    EXPECT_EQ(3ul, list.GetSizeStatError());
+    EXPECT_EQ(0, other[0] | other[1] | other[2]);
+    EXPECT_EQ(nullptr, list.NewStatError(70000)); // more than a record can hold
+    EXPECT_EQ(3ul, list.GetSizeStatError());
+    list.ClearStatError();
+    EXPECT_EQ(nullptr, list.GetpStatError());
+    EXPECT_EQ(0ul, list.GetSizeStatError());
+
+    // The marks and the text go into the current lap's letter statistics.
+    CClockLapList typed;
+    typed.StartLap();
+    typed.NewStatError(3);
+    typed.AddStatError(1, 1);
+    typed.AddStatLetter(L"aab", typed.GetpStatError(), 1, 2);
+    ASSERT_EQ(1ul, typed.GetCurLap()->GetpStatLetter()->GetCount());
+    EXPECT_EQ(1, typed.GetCurLap()->GetpStatLetter()->Get(0)->GetError());
+}
+
+TEST(LapList, RecordIsByteExactBothWays)
+{
+    TKTest::CLayoutSimulator sim({L"00000407"});
+    TK::CLapList list;
+    ASSERT_EQ(1, Read(list, ListV7()));
+    ASSERT_EQ(1ul, list.GetCount());
+    EXPECT_EQ(12, list.Get(0)->GetGoodChar());
+    ASSERT_NE(nullptr, list.GetCurLap());
+    EXPECT_EQ(3, list.GetCurGoodChar());
+    EXPECT_EQ(5, list.GetCurLap()->GetTotalTimeSec());
+    EXPECT_EQ(3ul, list.GetLessonID());
+    EXPECT_EQ(4ul, list.GetLetterIndex());
+    EXPECT_EQ(2ul, list.GetSelectLesson());
+    EXPECT_STREQ(L"0000040C", list.GetKLID());
+    ASSERT_EQ(2ul, list.GetSizeStatError());
+    EXPECT_EQ(1, list.GetpStatError()[1]);
+    EXPECT_EQ(1ul, list.GetCourseID());
+    std::ostringstream out;
+    list.Serialize(out);
+    EXPECT_EQ(Hex(ListV7()), Hex(out.str()));
+
+    // A list without a current lap writes an empty attempt in its place.
+    TK::CLapList fresh;
+    std::ostringstream empty;
+    fresh.Serialize(empty);
+    const std::string expected = CRecordBytes()
+                                     .US(7).US(0).US(0).Raw(EMPTY_LAP)
+                                     .US(1).US(0).US(1).Str(L"00000407")
+                                     .US(0).US(0);
+    EXPECT_EQ(Hex(expected), Hex(empty.str()));
+}
+
+// Older records are read field by field; missing fields keep the values
+// of a cleared list.
+TEST(LapList, ReadsEveryOlderVersion)
+{
+    TKTest::CLayoutSimulator sim({L"00000407"});
+    struct Case {
+        std::string bytes;
+        bool hasCurrent;
+        unsigned short currentTime;
+        unsigned long lesson, letter, selected, course;
+        const wchar_t* klid;
+        unsigned long marks;
+    };
+    const Case cases[] = {
+        {CRecordBytes().US(1).US(1).Raw(DONE_LAP), false, 0, 1, 0, 1, 0, L"00000407", 0},
+        {CRecordBytes().US(2).US(1).Raw(DONE_LAP).US(0), true, 0, 1, 0, 1, 0, L"00000407", 0},
+        {CRecordBytes().US(2).US(1).Raw(DONE_LAP).US(7), true, 7, 1, 0, 1, 0, L"00000407", 0},
+        {CRecordBytes().US(3).US(1).Raw(DONE_LAP).US(7).Raw(CURRENT_LAP), true, 7, 1, 0, 1, 0,
+         L"00000407", 0},
+        {CRecordBytes().US(4).US(1).Raw(DONE_LAP).US(7).Raw(CURRENT_LAP)
+             .US(409).US(3).US(4).US(2),
+         true, 7, 3, 4, 2, 0, L"00000409", 0},
+        {CRecordBytes().US(5).US(1).Raw(DONE_LAP).US(7).Raw(CURRENT_LAP)
+             .US(3).US(4).US(2).Str(L"0000040A"),
+         true, 7, 3, 4, 2, 0, L"0000040A", 0},
+        {CRecordBytes().US(6).US(1).Raw(DONE_LAP).US(7).Raw(CURRENT_LAP)
+             .US(3).US(4).US(2).Str(L"0000040A").US(3).US(1).US(0).US(1),
+         true, 7, 3, 4, 2, 0, L"0000040A", 3},
+        {ListV7(), true, 5, 3, 4, 2, 1, L"0000040C", 2},
+        // A newer version reads like the newest known one.
+        {std::string("\x08", 1) + ListV7().substr(1), true, 5, 3, 4, 2, 1, L"0000040C", 2},
+    };
+    for (const Case& c : cases) {
+        TK::CLapList list;
+        list.SetLessonID(9); // reading starts from a cleared list
+        ASSERT_EQ(1, Read(list, c.bytes)) << Hex(c.bytes);
+        EXPECT_EQ(1ul, list.GetCount());
+        ASSERT_EQ(c.hasCurrent, list.GetCurLap() != nullptr) << Hex(c.bytes);
+        if (c.hasCurrent) {
+            EXPECT_EQ(c.currentTime, list.GetCurLap()->GetTotalTimeSec()) << Hex(c.bytes);
+        }
+        EXPECT_EQ(c.lesson, list.GetLessonID()) << Hex(c.bytes);
+        EXPECT_EQ(c.letter, list.GetLetterIndex()) << Hex(c.bytes);
+        EXPECT_EQ(c.selected, list.GetSelectLesson()) << Hex(c.bytes);
+        EXPECT_EQ(c.course, list.GetCourseID()) << Hex(c.bytes);
+        EXPECT_STREQ(c.klid, list.GetKLID());
+        EXPECT_EQ(c.marks, list.GetSizeStatError()) << Hex(c.bytes);
+    }
+    TK::CLapList zero;
+    ASSERT_EQ(1, Read(zero, CRecordBytes().US(0).US(1)));
+    EXPECT_EQ(0ul, zero.GetCount());
+}
+
+// A lap read from a file is paused; resuming goes on from its stored time.
+TEST(LapList, ResumedLapKeepsItsStoredTime)
+{
+    CClockLapList list;
+    ASSERT_EQ(1, Read(list, ListV7()));
+    list.m_nNow = 5000;
+    list.PauseLap(0);
+    list.m_nNow = 5010;
+    list.SetCurTime();
+    EXPECT_EQ(15, list.GetCurLap()->GetTotalTimeSec());
+}
+
+TEST(LapList, DamagedRecordsAreReported)
+{
+    TKTest::ExpectDamageReported(ListV7(), [](std::istream& in) {
+        TK::CLapList list;
+        return list.Serialize(in);
+    });
+    // Hostile counts of attempts or marks stop at once.
+    TK::CLapList list;
+    EXPECT_EQ(0, Read(list, CRecordBytes().US(7).US(0xFFFF).Raw(DONE_LAP)));
+    EXPECT_EQ(0ul, list.GetCount());
+    const std::string marks = CRecordBytes()
+                                  .US(6).US(0).US(0).Raw(EMPTY_LAP)
+                                  .US(1).US(0).US(1).Str(L"x").US(0xFFFF).US(1);
+    EXPECT_EQ(0, Read(list, marks));
+    EXPECT_EQ(0ul, list.GetSizeStatError());
+    // Attempts read whole before the damage are kept.
+    const std::string cut = CRecordBytes().US(7).US(2).Raw(DONE_LAP).Raw(DONE_LAP.substr(0, 7));
+    EXPECT_EQ(0, Read(list, cut));
+    EXPECT_EQ(1ul, list.GetCount());
+}
+
+TEST(LapListLang, SelectsOneListPerLayout)
+{
+    TKTest::CLayoutSimulator sim({L"00000407"});
+    TK::CLapListLang lists;
+    EXPECT_STREQ(L"00000407", lists.GetKLID());
+    // Without a current list the forwarders do nothing.
+    lists.SetLessonID(5);
+    EXPECT_EQ(0ul, lists.GetLessonID());
+    EXPECT_EQ(nullptr, lists.NewStatError(3));
+    EXPECT_EQ(nullptr, lists.GetpStatLetter(0));
+    EXPECT_EQ(0ul, lists.GetLetterIndexNext());
+
+    // The first list is the active layout's.
+    TK::CLapList* german = lists.GetCurrent();
+    ASSERT_NE(nullptr, german);
+    EXPECT_STREQ(L"00000407", german->GetKLID());
+    lists.SetLessonID(5);
+    lists.SetCourseID(1);
+    lists.SetLetterIndex(7);
+    lists.SetSelectLesson(6);
+    german->StartLap();
+    german->EndLap();
+
+    TK::CLapList* french = lists.SetKLID(L"0000040C");
+    ASSERT_NE(nullptr, french);
+    EXPECT_NE(german, french);
+    EXPECT_EQ(french, lists.GetCurrent());
+    EXPECT_EQ(0ul, french->GetCount());
+    EXPECT_EQ(1ul, lists.GetLessonID());
+    EXPECT_EQ(2ul, lists.GetCount());
+
+    EXPECT_EQ(german, lists.SetKLID(L"00000407"));
+    EXPECT_EQ(5ul, lists.GetLessonID());
+    EXPECT_EQ(1ul, lists.GetCourseID());
+    EXPECT_EQ(7ul, lists.GetLetterIndex());
+    EXPECT_EQ(8ul, lists.GetLetterIndexNext());
+    EXPECT_EQ(6ul, lists.GetSelectLesson());
+    EXPECT_EQ(1ul, german->GetCount());
+    EXPECT_EQ(french, lists.GetByKLID(L"0000040C"));
+    EXPECT_EQ(nullptr, lists.GetByKLID(L"0000040c")); // compared exactly
+    EXPECT_EQ(2ul, lists.GetCount());
+
+    // The forwarders reach the current list.
+    ASSERT_NE(nullptr, lists.NewStatError(2));
+    lists.AddStatError(0, 1);
+    EXPECT_EQ(1, lists.GetpStatError()[0]);
+    EXPECT_EQ(2ul, lists.GetSizeStatError());
+    lists.ClearStatError();
+    EXPECT_EQ(0ul, lists.GetSizeStatError());
+    EXPECT_EQ(german->GetpStatLetter(0), lists.GetpStatLetter(0));
+
+    // Selected lesson and lesson ID are kept within a library.
+    lists.ReviseLessonID(4, 9);
+    EXPECT_EQ(4ul, lists.GetSelectLesson());
+    EXPECT_EQ(5ul, lists.GetLessonID());
+    lists.ReviseLessonID(10, 2);
+    EXPECT_EQ(4ul, lists.GetSelectLesson());
+    EXPECT_EQ(2ul, lists.GetLessonID());
+
+    lists.Clear();
+    EXPECT_EQ(0ul, lists.GetCount());
+    EXPECT_EQ(0ul, lists.GetLessonID());
+    sim.Install(L"0000040A");
+    sim.Activate(L"0000040A");
+    EXPECT_STREQ(L"0000040A", lists.CreateKLIDDef()->GetKLID());
+    EXPECT_STREQ(L"0000040A", lists.GetKLID());
+}
+
+TEST(LapListLang, RecordIsByteExactInEveryVersion)
+{
+    TKTest::CLayoutSimulator sim({L"00000407"});
+    const std::string v3 = CRecordBytes()
+                               .US(3).US(2)
+                               .Raw(ListV7(L"00000409"))
+                               .Raw(ListV7(L"0000040C"))
+                               .Str(L"0000040C");
+    TK::CLapListLang lists;
+    ASSERT_EQ(1, Read(lists, v3));
+    EXPECT_EQ(2ul, lists.GetCount());
+    EXPECT_STREQ(L"0000040C", lists.GetKLID());
+    EXPECT_EQ(lists.GetByKLID(L"0000040C"), lists.GetCurrent());
+    std::ostringstream out;
+    lists.Serialize(out);
+    EXPECT_EQ(Hex(v3), Hex(out.str()));
+
+    // Version 2 keeps the KLID as a number: 409 is "00000409".
+    const std::string v2 = CRecordBytes()
+                               .US(2).US(2)
+                               .Raw(ListV7(L"00000409"))
+                               .Raw(ListV7(L"0000040C"))
+                               .US(409);
+    ASSERT_EQ(1, Read(lists, v2));
+    EXPECT_STREQ(L"00000409", lists.GetKLID());
+    EXPECT_EQ(lists.GetByKLID(L"00000409"), lists.GetCurrent());
+    EXPECT_EQ(2ul, lists.GetCount());
+
+    // Version 1 sets no KLID: the active layout's list is chosen (here a
+    // new one, since the file has none for it).
+    const std::string v1 = CRecordBytes().US(1).US(1).Raw(ListV7(L"00000409"));
+    ASSERT_EQ(1, Read(lists, v1));
+    EXPECT_STREQ(L"00000407", lists.GetKLID());
+    EXPECT_STREQ(L"00000407", lists.GetCurrent()->GetKLID());
+    EXPECT_EQ(2ul, lists.GetCount());
+
+    // Two lists of one KLID: the first wins.
+    const std::string twice = CRecordBytes()
+                                  .US(3).US(2)
+                                  .Raw(ListV7(L"00000409"))
+                                  .Raw(CRecordBytes().US(5).US(0).US(0).Raw(EMPTY_LAP)
+                                           .US(8).US(0).US(1).Str(L"00000409"))
+                                  .Str(L"00000409");
+    ASSERT_EQ(1, Read(lists, twice));
+    EXPECT_EQ(3ul, lists.GetLessonID());
+
+    ASSERT_EQ(1, Read(lists, CRecordBytes().US(0).US(4)));
+    EXPECT_EQ(0ul, lists.GetCount());
+    EXPECT_STREQ(L"00000407", lists.GetKLID());
+}
+
+TEST(LapListLang, DamagedRecordsAreReported)
+{
+    const std::string good = CRecordBytes()
+                                 .US(3).US(2)
+                                 .Raw(ListV7(L"00000409"))
+                                 .Raw(ListV7(L"0000040C"))
+                                 .Str(L"0000040C");
+    TKTest::ExpectDamageReported(good, [](std::istream& in) {
+        TK::CLapListLang lists;
+        return lists.Serialize(in);
+    });
+    TK::CLapListLang lists;
+    EXPECT_EQ(0, Read(lists, CRecordBytes().US(3).US(0xFFFF).Raw(ListV7())));
+    EXPECT_EQ(0ul, lists.GetCount());
+    // The lists read whole before the damage are kept.
+    EXPECT_EQ(0, Read(lists, good.substr(0, good.size() - 3)));
+    EXPECT_EQ(2ul, lists.GetCount());
+}
