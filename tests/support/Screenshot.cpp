@@ -1,5 +1,6 @@
 #include "tests/support/Screenshot.h"
 
+#include "tests/support/GuiTest.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UnixCommand.h"
 
@@ -50,6 +51,9 @@ int Shift(unsigned long mask)
 
 bool CScreenshot::Take()
 {
+    PumpMessages();
+    Sleep(60);
+    PumpMessages();
     return IsRunningUnderWine() ? TakeWithXwd() : TakeFromScreenDC();
 }
 

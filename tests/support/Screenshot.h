@@ -12,6 +12,8 @@ namespace TKTest {
 
 class CScreenshot {
 public:
+    // Lets painted windows reach the screen first (Wine copies window
+    // contents to the display at idle moments, at least 50 ms apart).
     bool Take();
     // An XWD file of a 24- or 32-bit true-colour image (ZPixmap).
     bool ParseXwd(const std::string& bytes);

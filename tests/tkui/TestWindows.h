@@ -36,6 +36,7 @@ public:
     int LoadBitmapW(const wchar_t* path, DWORD pictures) override;
     void Draw(HDC dc) override;
     int OnEraseBkgnd(HDC) override { return 1; }
+    void ResetRgnForTest() { ResetRgn(); }
 
     DWORD m_nPicture = 0;
 };
