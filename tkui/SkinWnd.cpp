@@ -7,6 +7,7 @@
 #include "tkui/Skin.h"
 #include "tkui/SkinFactory.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <filesystem>
 #include <fstream>
@@ -194,12 +195,14 @@ int CSkinWnd::RefreshSkins()
         MsgBox(nullptr, L"Can't open file: *.skn", L"", MB_OK);
         return 0;
     }
+    bool complete = true;
     if (SerializeUS(in) != 1) {
         MsgBox(nullptr, kWrongVersion, L"", MB_OK);
     } else {
         m_SkinName.Serialize(in);
         const unsigned short count = SerializeUS(in);
         const std::wstring folder = PictureFolder(name.c_str());
+        std::vector<const CSkin*> updated;
         for (unsigned short i = 0; i < count; ++i) {
             CSkin record;
             if (record.Serialize(in) < 0)
@@ -211,6 +214,7 @@ int CSkinWnd::RefreshSkins()
                 continue;
             }
             *skin = record;
+            updated.push_back(skin);
             // An element without a window is laid out as at creation: its
             // record holds margins, not its place.
             if (!skin->GetHandle())
@@ -220,37 +224,41 @@ int CSkinWnd::RefreshSkins()
             if (!skin->LoadBitmapW(path.c_str(), GetNumPicture(skin)))
                 return 0;
         }
+        // A skin of another layout may also lack some of the elements.
+        if (!m_bPreview)
+            for (const CSkin* skin : m_Skins)
+                if (std::find(updated.begin(), updated.end(), skin) == updated.end())
+                    complete = false;
     }
     SetAssociation();
     Relayout();
     RedrawAll();
-    return 1;
+    return complete ? 1 : 0;
 }
 
 void CSkinWnd::SetAssociation()
 {
+    // The links run both ways: a neighbour that moves re-places the element.
     for (CSkin* skin : m_Skins) {
         if (!skin)
             break;
         const CRect& dest = skin->DestRect();
-        // Each neighbour links back on the side that faces the element, so
-        // that chains of elements between neighbours keep their own links.
         if (skin->GetStyle(CSkin::STYLE_HORZ) == CSkin::HORZ_BETWEEN) {
             CSkin* left = GetSkinByID(dest.left);
             CSkin* right = GetSkinByID(dest.right);
             if (left)
-                left->SetAssociation(nullptr, nullptr, skin, nullptr);
+                left->SetAssociation(skin, nullptr, nullptr, nullptr);
             if (right)
-                right->SetAssociation(skin, nullptr, nullptr, nullptr);
+                right->SetAssociation(nullptr, nullptr, skin, nullptr);
             skin->SetAssociation(left, nullptr, right, nullptr);
         }
         if (skin->GetStyle(CSkin::STYLE_VERT) == CSkin::VERT_BETWEEN) {
             CSkin* top = GetSkinByID(dest.top);
             CSkin* bottom = GetSkinByID(dest.bottom);
             if (top)
-                top->SetAssociation(nullptr, nullptr, nullptr, skin);
+                top->SetAssociation(nullptr, skin, nullptr, nullptr);
             if (bottom)
-                bottom->SetAssociation(nullptr, skin, nullptr, nullptr);
+                bottom->SetAssociation(nullptr, nullptr, nullptr, skin);
             skin->SetAssociation(nullptr, top, nullptr, bottom);
         }
     }

@@ -75,8 +75,8 @@ public:
     // missing.
     int CreateSkins(HINSTANCE instance);
     // Applies the skin named by SetName to the live elements: 1, or 0 when
-    // the file cannot be opened, an element is missing (outside preview
-    // mode) or a picture cannot be loaded.
+    // the file cannot be opened, a picture cannot be loaded, or (outside
+    // preview mode) the file and the window do not have the same elements.
     int RefreshSkins();
 
     CSkin* GetSkinByID(int id, int childId = 0);

@@ -45,6 +45,7 @@ int CTestPicture::LoadBitmapW(const wchar_t* path, DWORD pictures)
 {
     if (!TK::CSkin::LoadBitmapW(path, pictures))
         return 0;
+    m_nPictures = pictures;
     if (GetStyle(STYLE_HORZ) == HORZ_STRETCH || GetStyle(STYLE_VERT) == VERT_STRETCH)
         ResetRgn();
     else
@@ -56,7 +57,18 @@ void CTestPicture::Draw(HDC dc)
 {
     RECT client;
     GetClientRect(&client);
-    DrawBitmap(dc, client, m_nPicture);
+    if (m_nPictures > 1)
+        DrawBitmap(dc, client, m_nPicture);
+    else
+        m_Dib.Draw(dc, 0, 0, client.right, client.bottom, 0, 0, 0, 0, SRCCOPY);
+}
+
+void CTestPicture::OnLButtonDown(UINT flags, int x, int y)
+{
+    HWND parent = GetParent(m_hWnd);
+    POINT point = {x, y};
+    MapWindowPoints(m_hWnd, parent, &point, 1);
+    SendMessageW(parent, WM_LBUTTONDOWN, flags, MAKELPARAM(point.x, point.y));
 }
 
 TK::CRect PlacedRect(const TK::CSkin& skin)

@@ -26,9 +26,10 @@ public:
     COLORREF m_crFill;
 };
 
-// A window-owning element that shows picture `m_nPicture` of its bitmap
-// (the way the picture controls do), with the picture's shape less its
-// magenta as its region unless it stretches.
+// A window-owning element like the picture controls: a bitmap of one
+// picture is drawn stretched over the window, of several pictures picture
+// `m_nPicture` is drawn (DrawBitmap); its region is the picture's shape
+// less its magenta unless it stretches.
 class CTestPicture : public TK::CSkin {
 public:
     using TK::CSkin::Create;
@@ -36,9 +37,12 @@ public:
     int LoadBitmapW(const wchar_t* path, DWORD pictures) override;
     void Draw(HDC dc) override;
     int OnEraseBkgnd(HDC) override { return 1; }
+    // A click on a picture is a click on its window, as picture controls do.
+    void OnLButtonDown(UINT flags, int x, int y) override;
     void ResetRgnForTest() { ResetRgn(); }
 
     DWORD m_nPicture = 0;
+    DWORD m_nPictures = 1;
 };
 
 // The element's window rectangle in its parent's client coordinates as
