@@ -22,9 +22,11 @@ CWnd::~CWnd()
         HWND hwnd = m_hWnd;
         RemoveFromMap(hwnd);
         m_hWnd = nullptr;
-        // The control's own procedure gets its last messages directly.
-        if (m_OldProc)
-            SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_OldProc));
+        // Its last messages go straight to the control's own procedure, or
+        // to the default one, never to another object waiting for a handle.
+        WNDPROC last = m_OldProc ? m_OldProc : DefWindowProcW;
+        if (reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd, GWLP_WNDPROC)) == WndProc)
+            SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(last));
         ::DestroyWindow(hwnd);
     }
 }
@@ -192,7 +194,7 @@ LRESULT CALLBACK CWnd::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
     // Copied first: a handler may end the object.
     const WNDPROC oldProc = wnd->m_OldProc;
     LRESULT result = wnd->MessageLoop(msg, wParam, lParam);
-    if (oldProc)
+    if (oldProc && IsWindow(hwnd))
         CallWindowProcW(oldProc, hwnd, msg, wParam, lParam);
     if (msg == WM_NCDESTROY) {
         // The last message: from here on the handle is nobody's.
