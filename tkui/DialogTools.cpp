@@ -1,6 +1,34 @@
 #include "tkui/DialogTools.h"
 
+#include <fstream>
+#include <filesystem>
+#include <string>
+
 namespace TK {
+
+namespace {
+
+// Whether the icon file's directory lists an image of cx x cy pixels (a
+// size byte of 0 stands for 256).
+bool HasIconOfSize(const wchar_t* path, int cx, int cy)
+{
+    std::ifstream file(std::filesystem::path(path), std::ios::in | std::ios::binary);
+    unsigned char header[6] = {};
+    if (!file.read(reinterpret_cast<char*>(header), sizeof(header)) || header[2] != 1 || header[3])
+        return false;
+    const int count = header[4] | header[5] << 8;
+    for (int i = 0; i < count; ++i) {
+        unsigned char entry[16] = {};
+        if (!file.read(reinterpret_cast<char*>(entry), sizeof(entry)))
+            return false;
+        const int width = entry[0] ? entry[0] : 256, height = entry[1] ? entry[1] : 256;
+        if (width == cx && height == cy)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 int EnableDlgCtrl(HWND dialog, unsigned long id, int enable)
 {
@@ -9,7 +37,8 @@ int EnableDlgCtrl(HWND dialog, unsigned long id, int enable)
 
 int AddIconToImageList(HIMAGELIST list, const wchar_t* path, int cx, int cy, unsigned)
 {
-    if (!path || GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES)
+    if (!path || GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES ||
+        !HasIconOfSize(path, cx, cy))
         return 0;
     HICON icon = static_cast<HICON>(LoadImageW(nullptr, path, IMAGE_ICON, cx, cy, LR_LOADFROMFILE));
     if (!icon)

@@ -14,8 +14,8 @@ namespace TK {
 TKUI_API int EnableDlgCtrl(HWND dialog, unsigned long id, int enable);
 
 // Appends the icon file's icon of cx x cy pixels to the list. 0 when the
-// file does not exist or holds no icon, else 1. The last argument has no
-// effect.
+// file does not exist or holds no icon of that size, else 1. The last
+// argument has no effect.
 TKUI_API int AddIconToImageList(HIMAGELIST list, const wchar_t* path, int cx, int cy, unsigned);
 
 // The first line of edit control `id` (at most EDIT_LINE_SIZE characters)

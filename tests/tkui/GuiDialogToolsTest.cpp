@@ -105,6 +105,8 @@ TEST_F(GuiDialogTools, IconFilesJoinTheImageList)
     ASSERT_NE(nullptr, list);
     EXPECT_EQ(0, TK::AddIconToImageList(list, folder.File(L"missing.ico").c_str(), 16, 16, 0));
     EXPECT_EQ(0, TK::AddIconToImageList(list, folder.File(L"broken.ico").c_str(), 16, 16, 0));
+    EXPECT_EQ(0, TK::AddIconToImageList(list, folder.File(L"user.ico").c_str(), 32, 32, 0))
+        << "no icon of that size in the file";
     EXPECT_EQ(0, ImageList_GetImageCount(list));
     EXPECT_EQ(1, TK::AddIconToImageList(list, folder.File(L"user.ico").c_str(), 16, 16, 0));
     EXPECT_EQ(1, ImageList_GetImageCount(list));
