@@ -426,8 +426,10 @@ public:
     Writer(const Lesson& lesson, const Presses& pool, const Presses& capitals, uint64_t seed)
         : m_Lesson(lesson), m_Random(seed)
     {
+        // With capitals the groups' other keys are the lower-case ones; in
+        // capitals-only lessons every key is pressed with Shift.
         for (const Press& press : pool)
-            if (lesson.capitals == 0 || !press.shift)
+            if (lesson.capitals <= 0 || !press.shift)
                 AddUnique(m_Body, Press{press.scan, press.shift || lesson.capitals < 0});
         m_Capitals = capitals;
     }
@@ -454,18 +456,25 @@ Press Writer::Draw(const Presses& from)
     Presses fresh, other;
     for (const Press& press : from)
         (Contains(m_Lesson.newKeys, press) ? fresh : other).push_back(press);
-    // A key at most twice in a row, where there is a choice.
-    for (int tries = 0;; ++tries) {
-        const Presses& side = fresh.empty() ? other
-                              : other.empty() ? fresh
-                              : m_Random.Percent(m_Lesson.mix) ? fresh : other;
-        const Presses& list = m_Lesson.mix == 0 ? from : side;
-        const Press press = list[m_Random.Below(list.size())];
-        const size_t n = m_Text.size();
-        const bool third = n >= 2 && m_Text[n - 1] == press && m_Text[n - 2] == press;
-        if (!third || tries >= 8)
-            return press;
+    const Presses& side = fresh.empty() ? other
+                          : other.empty() ? fresh
+                          : m_Random.Percent(m_Lesson.mix) ? fresh : other;
+    const Presses& list = m_Lesson.mix == 0 ? from : side;
+    Press press = list[m_Random.Below(list.size())];
+    // A key at most twice in a row, where there is a choice: another key
+    // of the same side, else any other.
+    const size_t n = m_Text.size();
+    if (n >= 2 && m_Text[n - 1] == press && m_Text[n - 2] == press) {
+        for (const Presses* keys : {&list, &from}) {
+            Presses rest;
+            for (const Press& key : *keys)
+                if (!(key == press))
+                    rest.push_back(key);
+            if (!rest.empty())
+                return rest[m_Random.Below(rest.size())];
+        }
     }
+    return press;
 }
 
 Presses Writer::Group(size_t length)
@@ -482,19 +491,23 @@ Presses Writer::Group(size_t length)
     return group;
 }
 
-// A group length that leaves room for one more group or ends the lesson.
+// The length of the next drawn group, `remaining` key presses before the
+// end: within the lesson's bounds, leaving room for a whole group after it
+// where it can; only the last group may fall short.
 size_t Writer::GroupLength(size_t remaining)
 {
     const size_t low = m_Lesson.groupMin, high = m_Lesson.groupMax;
     if (remaining <= high)
         return remaining;
-    size_t length = low + m_Random.Below(high - low + 1);
-    if (remaining - length < low + 1) {
-        length = remaining - low - 1;
-        if (length < low)
-            length = remaining; // one group a little over the maximum
-    }
-    return length;
+    const size_t length = low + m_Random.Below(high - low + 1);
+    if (remaining - length >= low + 1)
+        return length;
+    if (remaining >= 2 * low + 1)
+        return remaining - low - 1;
+    // Keep at least one key (after a space) for the last group.
+    if (remaining - length >= 2)
+        return length;
+    return remaining >= 3 ? remaining - 2 : remaining;
 }
 
 // A word of the lesson that fits, or none.
