@@ -281,10 +281,12 @@ TEST(LessonGenTool, DrawsTextsAsTheDescriptionAsks)
             const std::string& group = groups[i];
             ASSERT_FALSE(group.empty()) << "a space at an end or two in a row";
             const bool word = group == "ask" || group == "sad;" || group == "lad";
-            if (!word && i + 1 < groups.size())
+            if (!word && i + 1 < groups.size()) {
                 EXPECT_GE(group.size(), lesson.groupMin) << group;
-            if (!word)
+            }
+            if (!word) {
                 EXPECT_LE(group.size(), lesson.groupMax) << group;
+            }
         }
     }
     EXPECT_EQ(std::string::npos, texts[0].find_first_not_of("fj ")) << "mix 100: the new keys only";
@@ -299,10 +301,13 @@ TEST(LessonGenTool, DrawsTextsAsTheDescriptionAsks)
     }
     EXPECT_EQ(std::string::npos, texts[3].find_first_not_of("ASDFJK "));
     // No key three times in a row where the lesson has others.
-    for (const std::string& text : texts)
-        for (size_t i = 2; i < text.size(); ++i)
-            if (text[i] != ' ' && text[i] == text[i - 1] && text[i] == text[i - 2])
+    for (const std::string& text : texts) {
+        for (size_t i = 2; i < text.size(); ++i) {
+            if (text[i] != ' ' && text[i] == text[i - 1] && text[i] == text[i - 2]) {
                 ADD_FAILURE() << "a key three times in a row at " << i << " of " << text;
+            }
+        }
+    }
 }
 
 // The same description gives the same files; a lesson's text depends on
@@ -357,6 +362,7 @@ TEST(LessonGenTool, RefusesAFaultyDescriptionWithItsLine)
         {"a bad group range", "section Letter\nlesson 01\nnew f\ngroups 5-2\nlength 9\n", 13},
         {"not ASCII", "section Letter\nlesson 01\nnew f\ndrill f\xC3\xA9\nlength 9\n", 13},
         {"an unknown statement", "section Letter\nlesson 01\nnew f\nspeed 9\nlength 9\n", 13},
+        {"a section the program does not read as key codes", "section Words\nlesson 01\nnew f\nlength 9\n", 10},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

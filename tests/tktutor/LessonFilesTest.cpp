@@ -188,18 +188,20 @@ void WalkSection(const std::wstring& folder, const wchar_t* section, bool keyCod
         EXPECT_NE(L' ', text.front());
         EXPECT_NE(L' ', text.back());
         EXPECT_EQ(std::wstring::npos, text.find(L"  ")) << "two spaces in a row";
-        for (size_t i = 0; i < text.size(); ++i)
+        for (size_t i = 0; i < text.size(); ++i) {
             if (!typeable.count(text[i])) {
                 ADD_FAILURE() << Hex(text[i]) << " at " << i << " is not typed on this layout";
                 break;
             }
+        }
 
-        if (length < kShortBelow)
+        if (length < kShortBelow) {
             figures.shortOnes.push_back(TKTest::Narrow(lesson->GetName()) + " (" +
                                         std::to_string(length) + ")");
-        else
+        } else {
             EXPECT_TRUE(length >= kMinLength && length <= kMaxLength)
                 << length << " characters: neither a short lesson nor one of 300 to 1200";
+        }
         ++figures.lessons;
         figures.characters += length;
     }

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -69,10 +70,6 @@ struct Press {
     unsigned scan;
     bool shift;
     bool operator==(const Press& other) const { return scan == other.scan && shift == other.shift; }
-    bool operator<(const Press& other) const
-    {
-        return scan != other.scan ? scan < other.scan : shift < other.shift;
-    }
 };
 typedef std::vector<Press> Presses;
 
@@ -83,7 +80,7 @@ struct Lesson {
     Presses nameKeys;       // a review's name
     Presses keys;           // "keys", "learned" resolved
     bool keysGiven = false;
-    std::vector<bool> keysLearned; // "learned" in the list (resolved later)
+    bool keysLearned = false; // "learned" in the list, resolved when drawn
     size_t length = 0;
     size_t groupMin = 3;
     size_t groupMax = 6;
@@ -113,7 +110,8 @@ struct KeyTable {
 
 bool ParseNumber(const std::string& text, int base, unsigned long limit, unsigned long& value)
 {
-    if (text.empty() || text.size() > 8)
+    if (text.empty() || text.size() > 8 ||
+        text.find_first_not_of(base == 16 ? "0123456789abcdefABCDEF" : "0123456789") != std::string::npos)
         return false;
     char* end = nullptr;
     value = std::strtoul(text.c_str(), &end, base);
@@ -189,7 +187,7 @@ public:
 
 private:
     void Statement(int line, const std::string& word, const std::string& rest);
-    bool Keys(int line, const std::string& rest, Presses& out, std::vector<bool>* learned = nullptr);
+    bool Keys(int line, const std::string& rest, Presses& out, bool* learned = nullptr);
     Lesson* Current(int line, const std::string& word);
 
     KeyTable m_Keys;
@@ -221,7 +219,7 @@ bool Parser::Parse(const std::string& text)
     return g_nErrors == 0;
 }
 
-bool Parser::Keys(int line, const std::string& rest, Presses& out, std::vector<bool>* learned)
+bool Parser::Keys(int line, const std::string& rest, Presses& out, bool* learned)
 {
     out.clear();
     const std::vector<std::string> names = Split(rest);
@@ -234,7 +232,7 @@ bool Parser::Keys(int line, const std::string& rest, Presses& out, std::vector<b
         if (name == "space")
             press = Press{kSpaceScan, false};
         else if (name == "learned" && learned) {
-            learned->push_back(true);
+            *learned = true;
             continue;
         } else if (!FindPress(m_Keys, name, press)) {
             Error(line, "unknown key \"" + name + "\"");
@@ -292,8 +290,10 @@ void Parser::Statement(int line, const std::string& word, const std::string& res
         return;
     }
     if (word == "section") {
-        if (args.size() != 1) {
-            Error(line, "expected \"section <name>\"");
+        // The program reads only these sections as key-code lessons.
+        if (args.size() != 1 ||
+            (args[0] != "Letter" && args[0] != "Capital" && args[0] != "DigitSymbol")) {
+            Error(line, "expected \"section Letter\", \"section Capital\" or \"section DigitSymbol\"");
             return;
         }
         for (const Section& section : m_Sections)
@@ -582,7 +582,7 @@ void WriteSection(const Section& section, const fs::path& folder, std::vector<Ou
         for (const Press& press : introduced)
             AddUnique(learned, press);
         Presses pool;
-        if (!lesson.keysGiven || !lesson.keysLearned.empty())
+        if (!lesson.keysGiven || lesson.keysLearned)
             pool = learned;
         for (const Press& press : lesson.keys)
             AddUnique(pool, press);
