@@ -19,6 +19,7 @@
 #include "tktutor/model/KeyCodeText.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
