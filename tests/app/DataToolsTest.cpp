@@ -1,6 +1,7 @@
 // The build-time tools that write the program folder's lessons, languages
 // and icons: their output bytes for small hand-made sources, and their
-// refusal of what the program could not read.
+// refusal of what the program could not read; the lesson generator's drawn
+// texts follow their description.
 #include "tests/support/BuildPaths.h"
 #include "tests/support/TempDir.h"
 
@@ -8,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -18,8 +21,10 @@ struct ToolRun {
     std::string messages; // what the tool wrote to its standard error
 };
 
-// Runs a tool of the build's bin folder on a source and an output folder.
-ToolRun RunTool(const std::wstring& tool, const std::wstring& mode, const TKTest::CTempDir& dir)
+// Runs a tool of the build's bin folder on a source and an output folder,
+// with `extra` arguments after them.
+ToolRun RunTool(const std::wstring& tool, const std::wstring& mode, const TKTest::CTempDir& dir,
+                const std::wstring& extra = std::wstring())
 {
     ToolRun run = {~0u, std::string()};
     std::wstring log = dir.File(L"messages.txt");
@@ -28,7 +33,8 @@ ToolRun RunTool(const std::wstring& tool, const std::wstring& mode, const TKTest
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     std::wstring command = L"\"" + TKTest::GetTestProgramFolder() + tool + L"\" " + mode +
                            (mode.empty() ? L"" : L" ") + L"\"" + dir.File(L"source") + L"\" \"" +
-                           dir.File(L"output") + L"\"";
+                           dir.File(L"output") + L"\"" +
+                           (extra.empty() ? L"" : L" " + extra);
     STARTUPINFOW startup = {};
     startup.cb = sizeof(startup);
     startup.dwFlags = STARTF_USESTDHANDLES;
@@ -170,4 +176,202 @@ TEST(IconDrawTool, RefusesAFaultyPictureWithItsLine)
     EXPECT_EQ(1u, run.exitCode);
     EXPECT_NE(std::string::npos, run.messages.find("Bad.pic:2")) << run.messages;
     EXPECT_FALSE(TKTest::FileExists(dir.File(L"output\\Bad.ico")));
+}
+
+namespace {
+
+// The home-row keys of a description, by their set-1 scan codes.
+const char kHomeKeys[] =
+    "key a 1e L little\nkey s 1f L ring\nkey d 20 L middle\nkey f 21 L index\n"
+    "key j 24 R index\nkey k 25 R middle\nkey l 26 R ring\nkey ; 27 R little\nshift ; :\n";
+
+// One key press of a key-code text, shown as the US character of the key
+// (upper case, or ":" for Shift with ";"), so that failures read plainly.
+std::string UsText(const std::string& codes)
+{
+    const std::string plain = "asdf..jkl;";
+    std::string text;
+    for (size_t i = 0; i + 3 <= codes.size(); i += 3) {
+        const unsigned scan = static_cast<unsigned>(std::stoul(codes.substr(i + 1, 2), nullptr, 16));
+        const bool shift = codes[i] != '0';
+        char c = '?';
+        if (scan == 0x39)
+            c = ' ';
+        else if (scan >= 0x1E && scan <= 0x27 && plain[scan - 0x1E] != '.')
+            c = plain[scan - 0x1E];
+        if (shift)
+            c = c == ';' ? ':' : static_cast<char>(toupper(static_cast<unsigned char>(c)));
+        text += c;
+    }
+    return text;
+}
+
+std::vector<std::string> Groups(const std::string& text)
+{
+    std::vector<std::string> groups;
+    size_t start = 0;
+    for (size_t space; (space = text.find(' ', start)) != std::string::npos; start = space + 1)
+        groups.push_back(text.substr(start, space - start));
+    groups.push_back(text.substr(start));
+    return groups;
+}
+
+void WriteDescription(const TKTest::CTempDir& dir, const std::string& text)
+{
+    ASSERT_TRUE(TKTest::WriteFileBytes(dir.File(L"source"), text));
+}
+
+} // namespace
+
+// Lessons of drills alone: the files' names and contents are the key codes
+// of the keys, with the order prefix; the list names every file written.
+TEST(LessonGenTool, WritesKeyCodeFilesNamedByTheirKeys)
+{
+    TKTest::CTempDir dir;
+    WriteDescription(dir, std::string(kHomeKeys) +
+                              "# a comment\nsection Letter\nlesson 01\nnew f j\ndrill fj jf\nlength 5\n\n"
+                              "lesson 02\nnew d k\ndrill dk fj\nlength 5\n"
+                              "section Capital\nbase f j\nlesson 07\nnew F :\ndrill Ff j:\nlength 5\n");
+    ToolRun run = RunTool(L"tastiro_lessongen.exe", L"", dir, L"\"" + dir.File(L"list.txt") + L"\"");
+    ASSERT_EQ(0u, run.exitCode) << run.messages;
+    EXPECT_EQ("021024039024021", TKTest::ReadFileBytes(dir.File(L"output\\Letter\\01021024.txt")));
+    EXPECT_EQ("020025039021024", TKTest::ReadFileBytes(dir.File(L"output\\Letter\\02020025.txt")));
+    EXPECT_EQ("121021039024127", TKTest::ReadFileBytes(dir.File(L"output\\Capital\\07121127.txt")));
+    EXPECT_EQ((std::vector<std::wstring>{L"01021024.txt", L"02020025.txt"}),
+              TKTest::ListFolder(dir.File(L"output\\Letter")));
+    EXPECT_EQ("Letter\\01021024.txt\nLetter\\02020025.txt\nCapital\\07121127.txt\n",
+              TKTest::ReadFileBytes(dir.File(L"list.txt")));
+}
+
+// Drawn texts: exactly the length, single spaces, groups within their
+// bounds (the last may fall short), only the lesson's keys, the new ones
+// as the mix asks, capitals where the description puts them, words whole.
+TEST(LessonGenTool, DrawsTextsAsTheDescriptionAsks)
+{
+    TKTest::CTempDir dir;
+    WriteDescription(dir, std::string(kHomeKeys) +
+                              "section Letter\nbase a s d\n"
+                              "lesson 01\nnew f j\nlength 600\ngroups 2-5\nmix 100\n"
+                              "lesson 02\nnew k l\nkeys learned ;\nlength 700\ngroups 3-4\nmix 50\n"
+                              "words ask sad; lad\nwordmix 30\n"
+                              "section Capital\nbase a s d f\n"
+                              "lesson 01\nnew J K\nlength 500\ngroups 3-6\ncapitals 100\n"
+                              "lesson 02\nname J\nlength 300\ngroups 2-4\ncapitals all\n");
+    ToolRun run = RunTool(L"tastiro_lessongen.exe", L"", dir);
+    ASSERT_EQ(0u, run.exitCode) << run.messages;
+    struct Expected {
+        const wchar_t* file;
+        size_t length, groupMin, groupMax;
+    };
+    const Expected lessons[] = {
+        {L"Letter\\01021024.txt", 600, 2, 5},
+        {L"Letter\\02025026.txt", 700, 3, 4},
+        {L"Capital\\01124125.txt", 500, 3, 6},
+        {L"Capital\\02124.txt", 300, 2, 4},
+    };
+    std::vector<std::string> texts;
+    for (const Expected& lesson : lessons) {
+        std::string codes = TKTest::ReadFileBytes(dir.File(L"output\\") + lesson.file);
+        std::string text = UsText(codes);
+        texts.push_back(text);
+        SCOPED_TRACE(text);
+        ASSERT_EQ(lesson.length * 3, codes.size());
+        std::vector<std::string> groups = Groups(text);
+        for (size_t i = 0; i < groups.size(); ++i) {
+            const std::string& group = groups[i];
+            ASSERT_FALSE(group.empty()) << "a space at an end or two in a row";
+            const bool word = group == "ask" || group == "sad;" || group == "lad";
+            if (!word && i + 1 < groups.size()) {
+                EXPECT_GE(group.size(), lesson.groupMin) << group;
+            }
+            if (!word) {
+                EXPECT_LE(group.size(), lesson.groupMax) << group;
+            }
+        }
+    }
+    EXPECT_EQ(std::string::npos, texts[0].find_first_not_of("fj ")) << "mix 100: the new keys only";
+    EXPECT_EQ(std::string::npos, texts[1].find_first_not_of("asdfjkl; "));
+    const size_t fresh = std::count(texts[1].begin(), texts[1].end(), 'k') +
+                         std::count(texts[1].begin(), texts[1].end(), 'l');
+    EXPECT_GT(fresh, 150u) << "mix 50 favours the two new keys among eight";
+    EXPECT_NE(std::string::npos, texts[1].find(" sad; ")) << "words are drawn whole";
+    for (const std::string& group : Groups(texts[2])) {
+        EXPECT_TRUE(group[0] == 'J' || group[0] == 'K') << group;
+        EXPECT_EQ(std::string::npos, group.find_first_not_of("asdf", 1)) << group;
+    }
+    EXPECT_EQ(std::string::npos, texts[3].find_first_not_of("ASDFJK "));
+    // No key three times in a row where the lesson has others.
+    for (const std::string& text : texts) {
+        for (size_t i = 2; i < text.size(); ++i) {
+            if (text[i] != ' ' && text[i] == text[i - 1] && text[i] == text[i - 2]) {
+                ADD_FAILURE() << "a key three times in a row at " << i << " of " << text;
+            }
+        }
+    }
+}
+
+// The same description gives the same files; a lesson's text depends on
+// its own description, not on its neighbours'; files the description no
+// longer names leave the section folders, other folders are kept.
+TEST(LessonGenTool, SameDescriptionSameFilesAndNoStaleLessons)
+{
+    const std::string head = std::string(kHomeKeys) + "section Letter\n"
+                             "lesson 01\nnew f j\nlength 400\ngroups 2-5\nmix 50\nlesson 02\nnew d k\n";
+    TKTest::CTempDir one, two;
+    WriteDescription(one, head + "length 300\n");
+    WriteDescription(two, head + "length 320\n");
+    CreateDirectoryW(two.File(L"output").c_str(), nullptr);
+    CreateDirectoryW(two.File(L"output\\Letter").c_str(), nullptr);
+    CreateDirectoryW(two.File(L"output\\User").c_str(), nullptr);
+    ASSERT_TRUE(TKTest::WriteFileBytes(two.File(L"output\\Letter\\03021.txt"), "021"));
+    ASSERT_TRUE(TKTest::WriteFileBytes(two.File(L"output\\User\\mine.txt"), "mine"));
+    ASSERT_EQ(0u, RunTool(L"tastiro_lessongen.exe", L"", one).exitCode);
+    ASSERT_EQ(0u, RunTool(L"tastiro_lessongen.exe", L"", two).exitCode);
+
+    const std::string first = TKTest::ReadFileBytes(one.File(L"output\\Letter\\01021024.txt"));
+    EXPECT_EQ(1200u, first.size());
+    EXPECT_EQ(first, TKTest::ReadFileBytes(two.File(L"output\\Letter\\01021024.txt")));
+    EXPECT_EQ(960u, TKTest::ReadFileBytes(two.File(L"output\\Letter\\02020025.txt")).size());
+    EXPECT_FALSE(TKTest::FileExists(two.File(L"output\\Letter\\03021.txt")));
+    EXPECT_TRUE(TKTest::FileExists(two.File(L"output\\User\\mine.txt")));
+
+    ASSERT_EQ(0u, RunTool(L"tastiro_lessongen.exe", L"", one).exitCode);
+    EXPECT_EQ(first, TKTest::ReadFileBytes(one.File(L"output\\Letter\\01021024.txt")));
+}
+
+TEST(LessonGenTool, RefusesAFaultyDescriptionWithItsLine)
+{
+    // Line 10 is the first line after the keys.
+    const struct {
+        const char* why;
+        std::string lines;
+        int line;
+    } cases[] = {
+        {"an unknown key", "section Letter\nlesson 01\nnew f x\nlength 10\n", 12},
+        {"a word with a key not learned", "section Letter\nlesson 01\nnew f j\nwords fj jd\nlength 10\n", 13},
+        {"a drill with a key not learned", "section Letter\nlesson 01\nnew f\ndrill fff jjj\nlength 10\n", 13},
+        {"two spaces in a drill", "section Letter\nlesson 01\nnew f\ndrill ff  ff\nlength 10\n", 13},
+        {"more than 2730 key presses", "section Letter\nlesson 01\nnew f\nlength 2731\n", 13},
+        {"lessons out of order", "section Letter\nlesson 02\nnew f\nlength 9\nlesson 01\nnew j\nlength 9\n", 14},
+        {"a key introduced twice", "section Letter\nlesson 01\nnew f\nlength 9\nlesson 02\nnew f\nlength 9\n", 14},
+        {"new and name together", "section Letter\nlesson 01\nnew f\nname j\nlength 9\n", 11},
+        {"a drill that leaves one key", "section Letter\nlesson 01\nnew f\ndrill fff\nlength 4\n", 11},
+        {"capitals without shifted keys", "section Letter\nlesson 01\nnew f\ncapitals 20\nlength 9\n", 11},
+        {"a statement outside a lesson", "section Letter\nlength 9\n", 11},
+        {"a scan code twice", "key q 1e L little\nsection Letter\nlesson 01\nnew f\nlength 9\n", 10},
+        {"a bad group range", "section Letter\nlesson 01\nnew f\ngroups 5-2\nlength 9\n", 13},
+        {"not ASCII", "section Letter\nlesson 01\nnew f\ndrill f\xC3\xA9\nlength 9\n", 13},
+        {"an unknown statement", "section Letter\nlesson 01\nnew f\nspeed 9\nlength 9\n", 13},
+        {"a section the program does not read as key codes", "section Words\nlesson 01\nnew f\nlength 9\n", 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        TKTest::CTempDir dir;
+        WriteDescription(dir, std::string(kHomeKeys) + c.lines);
+        ToolRun run = RunTool(L"tastiro_lessongen.exe", L"", dir);
+        EXPECT_EQ(1u, run.exitCode);
+        EXPECT_NE(std::string::npos, run.messages.find("source:" + std::to_string(c.line) + ":"))
+            << run.messages;
+        EXPECT_FALSE(TKTest::FileExists(dir.File(L"output"))) << "nothing is written";
+    }
 }

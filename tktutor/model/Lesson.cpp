@@ -8,6 +8,7 @@
 #include "tkbase/ShellFileOp.h"
 #include "tkbase/TextCopy.h"
 #include "tkbase/TimeText.h"
+#include "tktutor/model/KeyCodeText.h"
 
 #include <shlwapi.h>
 
@@ -52,17 +53,6 @@ std::string ToAnsi(const wchar_t* text)
     WideCharToMultiByte(CP_ACP, 0, text, -1, &bytes[0], size, nullptr, nullptr);
     bytes.resize(static_cast<size_t>(size - 1));
     return bytes;
-}
-
-int HexDigit(wchar_t c)
-{
-    if (c >= L'0' && c <= L'9')
-        return c - L'0';
-    if (c >= L'a' && c <= L'f')
-        return c - L'a' + 10;
-    if (c >= L'A' && c <= L'F')
-        return c - L'A' + 10;
-    return -1;
 }
 
 } // namespace
@@ -210,8 +200,9 @@ void CLesson::GetParentName(char* out) const
 const wchar_t* CLesson::GetName()
 {
     if (IsLessonScanCode() && m_nUpdateName) {
-        // The first two characters of the file name are no key codes.
-        std::wstring codes(m_Name.GetLength() > 2 ? m_Name.GetW(2) : L"");
+        // The order prefix of the file name holds no key codes.
+        const unsigned prefix = CKeyCodeText::ORDER_CHARS;
+        std::wstring codes(m_Name.GetLength() > prefix ? m_Name.GetW(prefix) : L"");
         codes.push_back(0);
         if (ConvertScanCode(&codes[0], NAME_CHARS)) {
             ReformName(codes.c_str());
@@ -244,17 +235,16 @@ int CLesson::ConvertScanCode(wchar_t* text, size_t limit)
     GetKeyboardState(state);
     state[VK_CAPITAL] = 0;
     std::wstring out;
-    for (const wchar_t* group = text; group[0] && out.size() < limit; group += 3) {
+    for (const wchar_t* group = text; group[0] && out.size() < limit;
+         group += CKeyCodeText::GROUP_CHARS) {
         // An incomplete last group is no key.
         if (!group[1] || !group[2])
             break;
-        const int high = HexDigit(group[1]);
-        const int low = HexDigit(group[2]);
-        if (high < 0 || low < 0)
+        unsigned scan = 0;
+        bool shift = false;
+        if (!CKeyCodeText::ReadGroup(group, &scan, &shift))
             return 0;
-        const UINT scan = static_cast<UINT>(high * 16 + low);
         const HKL layout = KeyboardApi().GetKeyboardLayout(0);
-        const bool shift = group[0] != L'0';
         state[VK_SHIFT] = shift ? 0x80 : 0x01;
         state[VK_CONTROL] = shift ? 0x01 : 0x00;
         const UINT vk = KeyboardApi().MapVirtualKeyExW(scan, MAPVK_VSC_TO_VK, layout);
@@ -270,16 +260,17 @@ std::wstring CLesson::ConvertVirtCode(const wchar_t* text)
 {
     const HKL layout = KeyboardApi().GetKeyboardLayout(0);
     std::wstring out;
-    wchar_t group[8];
+    wchar_t group[CKeyCodeText::GROUP_CHARS + 1];
     for (size_t i = 0; text[i] && i < TEXT_SIZE; ++i) {
         const SHORT key = KeyboardApi().VkKeyScanW(text[i]);
         if (key == -1) {
-            out += L"100";
-            continue;
+            // A character on no key: scan code 0 with Shift.
+            CKeyCodeText::WriteGroup(group, 0, true);
+        } else {
+            const UINT vk = static_cast<UINT>(key & 0xFF);
+            const UINT scan = KeyboardApi().MapVirtualKeyExW(vk, MAPVK_VK_TO_VSC, layout);
+            CKeyCodeText::WriteGroup(group, scan, ((key >> 8) & 0xFF) != 0);
         }
-        const UINT vk = static_cast<UINT>(key & 0xFF);
-        const UINT scan = KeyboardApi().MapVirtualKeyExW(vk, MAPVK_VK_TO_VSC, layout);
-        swprintf(group, 8, L"%c%02x", (key >> 8) & 0xFF ? L'1' : L'0', scan & 0xFF);
         out += group;
     }
     return out;
