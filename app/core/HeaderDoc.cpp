@@ -84,8 +84,9 @@ int CHeaderDoc::Serialize(std::istream& in)
     if (!in)
         return TK::RecordDamaged(in);
     if (version == 0) {
+        // Refused: nothing after it may be read either.
         TK::MsgBox(nullptr, L"Wrong version file: *.usr", L"", MB_OK);
-        return 0;
+        return TK::RecordDamaged(in);
     }
     TK::CString nick, fullName, description, picture;
     nick.Serialize(in);

@@ -25,8 +25,9 @@ public:
     virtual int Load(const wchar_t* path);
     // Record: version (1), nick, full name, description, picture.
     virtual void Serialize(std::ostream& out) const;
-    // 0 when the record is refused (version 0, after the box "Wrong version
-    // file: *.usr") or damaged; the header changes only when it is read whole.
+    // 0, with the stream failed, when the record is refused (version 0,
+    // after the box "Wrong version file: *.usr") or damaged; the header
+    // changes only when it is read whole.
     virtual int Serialize(std::istream& in);
 
     // The user's three files: folder\nick + ".sta", ".opt" and ".pla", into
