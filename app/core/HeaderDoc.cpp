@@ -106,7 +106,9 @@ int CHeaderDoc::GetFileNames(const wchar_t* folder, wchar_t* sta, wchar_t* opt,
                              wchar_t* pla) const
 {
     sta[0] = opt[0] = pla[0] = 0;
-    if (!folder || GetNickError(GetNick()))
+    // Without a user-data folder (no setting) the files would land in the
+    // working folder.
+    if (!folder || PathIsRelativeW(folder) || GetNickError(GetNick()))
         return 0;
     if (UserFile(sta, folder, GetNick(), L".sta") && UserFile(opt, folder, GetNick(), L".opt") &&
         UserFile(pla, folder, GetNick(), L".pla"))

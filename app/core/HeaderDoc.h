@@ -32,7 +32,8 @@ public:
 
     // The user's three files: folder\nick + ".sta", ".opt" and ".pla", into
     // buffers of MAX_PATH characters. 0 with empty buffers when the nick
-    // cannot name a file (GetNickError) or a path does not fit.
+    // cannot name a file (GetNickError), the folder is not a full path, or a
+    // path does not fit.
     int GetFileNames(const wchar_t* folder, wchar_t* sta, wchar_t* opt, wchar_t* pla) const;
 
     // Null when `nick` can name the user's files; otherwise the reason, a

@@ -182,10 +182,12 @@ int CTastiroApp::LoadUser(const wchar_t* nick)
 {
     if (!m_pDoc)
         return 0;
+    // A copy: the nick may be the settings' own value, which changes below.
+    const std::wstring named(nick ? nick : L"");
     if (!FolderExists(GetIniValue("UserPath")))
         SetDefaultUserPath();
     const std::wstring folder = GetUserPath();
-    if (nick && LoadNamedUser(folder, nick))
+    if (LoadNamedUser(folder, named.c_str()))
         return 1;
 
     // The Guest user instead; with the Guest header, so that what is saved
@@ -337,12 +339,13 @@ int CTastiroApp::ActivateUser(const wchar_t* nick)
     // without being the setting "User".
     if (!m_pDoc || !nick || _wcsicmp(nick, GetCurrentUser()) == 0)
         return 0;
+    const std::wstring chosen(nick);
     if (!SaveUser()) {
         TK::CMsgError(L"CTastiroApp::ActivateUser()", L"SaveUser()");
         return 0;
     }
-    if (LoadUser(nick))
-        SetIniValue("User", nick);
+    if (LoadUser(chosen.c_str()))
+        SetIniValue("User", chosen.c_str());
     return 1;
 }
 

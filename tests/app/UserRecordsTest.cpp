@@ -151,7 +151,12 @@ TEST(HeaderDoc, NamesItsThreeFilesOnlyForAGoodNick)
     EXPECT_STREQ(L"", pla);
 
     header.SetNick(L"Ann");
-    EXPECT_EQ(0, header.GetFileNames(std::wstring(MAX_PATH - 4, L'd').c_str(), sta, opt, pla));
+    for (const wchar_t* folder : {L"", L"data", L"..\\data"}) {
+        EXPECT_EQ(0, header.GetFileNames(folder, sta, opt, pla)) << TKTest::Narrow(folder);
+        EXPECT_STREQ(L"", sta);
+    }
+    const std::wstring deep = L"C:\\" + std::wstring(MAX_PATH - 8, L'd');
+    EXPECT_EQ(0, header.GetFileNames(deep.c_str(), sta, opt, pla));
     EXPECT_STREQ(L"", sta);
 }
 
