@@ -1,8 +1,14 @@
 // Entry point of Tastiro.exe. Until the main window exists the program
 // shows a plain window titled "Tastiro" and ends when it is closed.
+#include "app/core/TastiroApp.h"
+
 #include "tkbase/Platform.h"
 
 namespace {
+
+// The one application object, for the whole run; start-up goes through it
+// once the main window exists.
+CTastiroApp theApp;
 
 const wchar_t kWindowClass[] = L"TastiroMainWindow";
 

@@ -1,0 +1,103 @@
+// The application object: owns the current user's document, the settings
+// table of "tastiro.ini" and the interface-language table, and runs the user
+// operations (load, save, list, create, rename, delete, switch users, move
+// the user-data folder). Start-up with the main window, the message loop and
+// the language and skin loading come with the main window.
+#pragma once
+
+#include "app/core/HeaderDoc.h"
+#include "app/core/TastiroDoc.h"
+
+#include "tkbase/IniTable.h"
+
+#include <memory>
+#include <string>
+
+class CMainWnd;
+
+class CTastiroApp {
+public:
+    CTastiroApp();
+    virtual ~CTastiroApp();
+    CTastiroApp(const CTastiroApp&) = delete;
+    CTastiroApp& operator=(const CTastiroApp&) = delete;
+
+    // The document of start-up: the Guest header, default options, the
+    // language table for its lesson libraries. Returns 1.
+    int CreateDocument();
+    CTastiroDoc* GetDoc() { return m_pDoc.get(); }
+    CMainWnd* GetMainWnd() { return m_pMainWnd; }
+    TK::CIniTable* GetLangTable() { return &m_LangTable; }
+
+    // At the end of the run: the current user, then the settings file. A
+    // user that cannot be saved is reported (CMsgError); 0 then, else 1.
+    int ExitInstance();
+
+    // The settings file "tastiro.ini": created with its four sections when
+    // missing, else loaded and completed (UpdateIniFile).
+    void InitIniFile();
+    void CreateIniFile(const wchar_t* path);
+    // Appends what is missing: a key of the four sections, or the section
+    // headers "[PathToUserData]" and "[Wizard]". Then saves the file.
+    void UpdateIniFile();
+    const wchar_t* GetIniValue(const char* key) const { return m_IniTable.GetW(key); }
+    // 1 when the key has this value, 0 when not, -1 when the key is missing.
+    int IsIniValue(const char* key, const wchar_t* value) const;
+    void CreateIniKey(const char* key, const wchar_t* value) { m_IniTable.CreateKey(key, value); }
+    // Changes an existing key only, then saves the file.
+    void SetIniValue(const char* key, const wchar_t* value);
+    // Crash-safe; 0 when the file could not be written (the old one stays).
+    int SaveIniFile();
+    // "UserPath" = application-data folder + "User" (the folder is not made).
+    void SetDefaultUserPath();
+
+    // Loads the user `nick` from the user-data folder, converting an old
+    // ".usr" file first. A user that cannot be loaded (a nick that cannot
+    // name files, no statistics file, a refused file) makes "User" "Guest"
+    // and loads the Guest user instead; 0 then, 1 when `nick` was loaded.
+    int LoadUser(const wchar_t* nick);
+    // The document's files under its own header's nick, with the user-data
+    // folder made when missing; 1 when all three were written.
+    int SaveUser();
+    // The headers of every ".sta" file of the user-data folder; returns 1.
+    int LoadUsers(CHeaderDocList& list);
+    // Deletes the user's ".sta", ".opt" and ".pla" files; 0 at the first
+    // that cannot be deleted.
+    int DeleteUser(const CHeaderDoc* header);
+    // Writes a new user with default options and empty statistics; 0 when
+    // the nick cannot name files or is a user's already (GetUserError).
+    int CreateUser(const CHeaderDoc* header);
+    // Gives the user `old` the header `edited`; a changed nick moves the
+    // files to the new nick and becomes the setting "User". 0, with
+    // nothing changed, when a nick cannot name files, the new nick is
+    // another user's (GetUserError), or the old files cannot be read or the
+    // new ones written.
+    int ChangeUser(const CHeaderDoc* edited, const CHeaderDoc* old);
+    // The current user's nick; none without a document.
+    const wchar_t* GetCurrentUser() const;
+    // Saves the current user and loads `nick`, which becomes the setting
+    // "User". 1 when the document now holds another user (the main window
+    // applies the options then); 0 when `nick` is the current user already,
+    // or when the current user could not be saved (reported, and kept).
+    int ActivateUser(const wchar_t* nick);
+    // Moves the user files into `folder`, which becomes "UserPath" when
+    // all of them were moved; 0 otherwise.
+    int MoveUserPath(const wchar_t* folder);
+    // Why CreateUser, ChangeUser or DeleteUser refused a user, for the
+    // dialogs; empty after a success.
+    const wchar_t* GetUserError() const { return m_UserError.c_str(); }
+
+private:
+    // The setting "UserPath".
+    std::wstring GetUserPath() const { return GetIniValue("UserPath"); }
+    // Steps of LoadUser before the fallback to Guest; 1 when `nick` loaded.
+    int LoadNamedUser(const std::wstring& folder, const wchar_t* nick);
+    // 1 when `header`'s nick can name files; else 0 with the reason kept.
+    int CheckNick(const CHeaderDoc* header);
+
+    CMainWnd* m_pMainWnd; // owned; made with the main window, none until then
+    TK::CIniTable m_LangTable; // a TK::CStringTable once the toolkit has it
+    TK::CIniTable m_IniTable;  // the settings
+    std::unique_ptr<CTastiroDoc> m_pDoc; // uses m_LangTable, so it goes first
+    std::wstring m_UserError;
+};
