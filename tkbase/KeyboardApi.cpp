@@ -1,5 +1,7 @@
 #include "tkbase/KeyboardApi.h"
 
+#include <cwctype>
+
 #include <cwchar>
 
 namespace TK {
@@ -40,6 +42,17 @@ int GetActiveKlid(wchar_t* klid)
     name[KL_NAMELENGTH - 1] = 0;
     wcscpy(klid, name);
     return 1;
+}
+
+bool IsKlid(const wchar_t* text)
+{
+    if (!text)
+        return false;
+    int digits = 0;
+    for (; text[digits]; ++digits)
+        if (digits == 8 || !iswxdigit(text[digits]))
+            return false;
+    return digits == 8;
 }
 
 wchar_t TranslateKey(UINT virtualKey, UINT scanCode, const BYTE* keyState, HKL layout)

@@ -38,6 +38,9 @@ TKBASE_API const CKeyboardApi* SetKeyboardApi(const CKeyboardApi* api);
 // KL_NAMELENGTH units; 1 on success, else 0 with an empty text.
 TKBASE_API int GetActiveKlid(wchar_t* klid);
 
+// True when `text` is a KLID: exactly eight hexadecimal digits.
+TKBASE_API bool IsKlid(const wchar_t* text);
+
 // The one character that a key gives with `keyState` in `layout`: the
 // accent of a dead key, 0 when it gives none. A dead key is not left
 // pending, so the next translation starts afresh.

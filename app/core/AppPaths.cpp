@@ -37,12 +37,21 @@ int Append(wchar_t* path, const wchar_t* sub)
     return PathAppendW(path, sub) ? 1 : Fail(path);
 }
 
+// A name from the user's options must stay a file name inside its folder.
+bool IsPlainName(const wchar_t* name)
+{
+    const std::wstring text(name);
+    return text != L"." && text != L".." && text.find_first_of(L"\\/:") == std::wstring::npos;
+}
+
 // path = program folder + sub, then + name with `ext` added; the folder
 // alone without a name.
 int ProgramFile(wchar_t* path, const wchar_t* sub, const wchar_t* name, const wchar_t* ext)
 {
     if (!path)
         return 0;
+    if (name && *name && !IsPlainName(name))
+        return Fail(path);
     wchar_t folder[MAX_PATH];
     if (!GetPathProgram(folder) || !Append(folder, sub))
         return Fail(path);

@@ -116,7 +116,8 @@ int COptions::Serialize(std::istream& in)
         read.m_Font.Serialize(in);
     if (version >= 3) {
         read.m_KLID.Serialize(in);
-        if (read.m_KLID.IsEmpty())
+        // The KLID names a lesson folder: anything but a KLID is not kept.
+        if (!TK::IsKlid(read.m_KLID.GetW()))
             SetActiveKlid(read.m_KLID);
     }
     if (version >= 4 && !read.m_Layouts.Serialize(in))

@@ -9,6 +9,7 @@
 #include "app/core/TastiroDoc.h"
 
 #include "tkbase/IniTable.h"
+#include "tkui/StringTable.h"
 
 #include <memory>
 #include <string>
@@ -27,7 +28,7 @@ public:
     int CreateDocument();
     CTastiroDoc* GetDoc() { return m_pDoc.get(); }
     CMainWnd* GetMainWnd() { return m_pMainWnd; }
-    TK::CIniTable* GetLangTable() { return &m_LangTable; }
+    TK::CStringTable* GetLangTable() { return &m_LangTable; }
 
     // At the end of the run: the current user, then the settings file. A
     // user that cannot be saved is reported (CMsgError); 0 then, else 1.
@@ -96,7 +97,7 @@ private:
     int CheckNick(const CHeaderDoc* header);
 
     CMainWnd* m_pMainWnd; // owned; made with the main window, none until then
-    TK::CIniTable m_LangTable; // a TK::CStringTable once the toolkit has it
+    TK::CStringTable m_LangTable;
     TK::CIniTable m_IniTable;  // the settings
     std::unique_ptr<CTastiroDoc> m_pDoc; // uses m_LangTable, so it goes first
     std::wstring m_UserError;

@@ -71,6 +71,12 @@ TEST(AppPaths, DataFilesLieInTheirFoldersBesideTheProgram)
     // A path that does not fit is no path.
     EXPECT_EQ(0, GetPathSkinFile(path, std::wstring(MAX_PATH, L'a').c_str()));
     EXPECT_STREQ(L"", path);
+
+    // Names come from the user's options: they never leave their folder.
+    for (const wchar_t* name : {L"..\\Secret", L"..", L"a/b", L"C:evil"}) {
+        EXPECT_EQ(0, GetPathKeyboardFile(path, name)) << TKTest::Narrow(name);
+        EXPECT_STREQ(L"", path);
+    }
 }
 
 TEST(AppPaths, TheRealProgramFolderIsTheRunningProgramsAndHoldsItsVersion)

@@ -270,7 +270,7 @@ TEST(Options, OlderVersionsLeaveTheLaterFieldsAsTheyWere)
     }
 }
 
-TEST(Options, EmptyKlidReadsAsTheActiveLayoutsAndVersionZeroReadsNothing)
+TEST(Options, EmptyOrOddKlidReadsAsTheActiveLayoutsAndVersionZeroReadsNothing)
 {
     TKTest::CLayoutSimulator layouts({L"0000040A"});
     COptions options;
@@ -281,6 +281,16 @@ TEST(Options, EmptyKlidReadsAsTheActiveLayoutsAndVersionZeroReadsNothing)
                                    .Str(L"Courier New").Str(L"");
     ASSERT_EQ(1, Read(options, record));
     EXPECT_STREQ(L"0000040A", options.m_KLID.GetW());
+
+    // A KLID names a lesson folder, so a stored text that is none is not kept.
+    for (const wchar_t* stored : {L"..\\..\\Windows", L"0000040", L"000004070", L"0000040G"}) {
+        const std::string odd = CRecordBytes()
+                                    .US(3).Str(L"English").Str(L"Default").Str(L"Type #1")
+                                    .US(1).US(0).US(1).Str(L"").US(1).Str(L"").US(0).US(1)
+                                    .Str(L"Courier New").Str(stored).Get();
+        ASSERT_EQ(1, Read(options, odd));
+        EXPECT_STREQ(L"0000040A", options.m_KLID.GetW());
+    }
 
     CMsgBoxRecorder boxes;
     options.m_Skin = L"Blue";
