@@ -153,4 +153,31 @@ TKBASE_API bool StreamHolds(std::istream& in, unsigned long long bytes);
 // Marks `in` as failed and returns 0, a reader's result for a damaged record.
 TKBASE_API int RecordDamaged(std::istream& in);
 
+// Reads the 16-bit count of a list whose elements take at least
+// `elementBytes` each. False (the stream failed) when the count cannot be
+// read or the rest of the stream cannot hold that many elements.
+inline bool SerializeCount(std::istream& in, unsigned long long elementBytes, unsigned short& count)
+{
+    count = SerializeUS(in);
+    if (in && StreamHolds(in, count * elementBytes))
+        return true;
+    RecordDamaged(in);
+    return false;
+}
+
+// Reads `count` records into new elements appended to `list`, each through
+// its own `int Serialize(std::istream&)`. A damaged element is dropped and
+// ends the list with 0; 1 when all were read whole.
+template <typename T, typename List>
+int SerializeOwned(std::istream& in, unsigned short count, List& list)
+{
+    for (unsigned short i = 0; i < count; ++i) {
+        typename List::value_type element(new T);
+        if (!element->Serialize(in))
+            return 0;
+        list.push_back(std::move(element));
+    }
+    return 1;
+}
+
 } // namespace TK

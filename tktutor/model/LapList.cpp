@@ -233,15 +233,9 @@ int CLapList::Serialize(std::istream& in)
     if (version == 0)
         return 1;
 
-    const unsigned short count = SerializeUS(in);
-    if (!in || !StreamHolds(in, count * MIN_ELEMENT))
-        return RecordDamaged(in);
-    for (unsigned short i = 0; i < count; ++i) {
-        std::unique_ptr<CLap> lap(new CLap);
-        if (!lap->Serialize(in))
-            return 0;
-        m_Laps.push_back(std::move(lap));
-    }
+    unsigned short count = 0;
+    if (!SerializeCount(in, MIN_ELEMENT, count) || !SerializeOwned<CLap>(in, count, m_Laps))
+        return 0;
 
     if (version >= 2) {
         const unsigned short time = SerializeUS(in);
@@ -279,9 +273,9 @@ int CLapList::Serialize(std::istream& in)
             return RecordDamaged(in);
     }
     if (version >= 6) {
-        const unsigned short marks = SerializeUS(in);
-        if (!in || !StreamHolds(in, marks * MIN_ELEMENT))
-            return RecordDamaged(in);
+        unsigned short marks = 0;
+        if (!SerializeCount(in, MIN_ELEMENT, marks))
+            return 0;
         std::vector<unsigned short> stored(marks);
         if (SerializeUS(in, stored.data(), stored.size()) != stored.size())
             return RecordDamaged(in);

@@ -196,15 +196,9 @@ int CLapListLang::Serialize(std::istream& in)
         return RecordDamaged(in);
     if (version == 0)
         return 1;
-    const unsigned short count = SerializeUS(in);
-    if (!in || !StreamHolds(in, count * MIN_LIST_RECORD))
-        return RecordDamaged(in);
-    for (unsigned short i = 0; i < count; ++i) {
-        std::unique_ptr<CLapList> list(new CLapList);
-        if (!list->Serialize(in))
-            return 0;
-        m_Lists.push_back(std::move(list));
-    }
+    unsigned short count = 0;
+    if (!SerializeCount(in, MIN_LIST_RECORD, count) || !SerializeOwned<CLapList>(in, count, m_Lists))
+        return 0;
     if (version == 2) {
         const unsigned short old = SerializeUS(in);
         if (!in)

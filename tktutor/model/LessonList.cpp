@@ -69,6 +69,17 @@ CLesson* CLessonList::Append()
     return m_Lessons.back().get();
 }
 
+void CLessonList::AppendLesson(const std::wstring& folder, const std::wstring& file,
+                               const wchar_t* parent)
+{
+    const std::wstring name = WithoutExtension(file);
+    CLesson* lesson = Append();
+    lesson->SetFullPath(folder.c_str());
+    lesson->SetLessonName(name.c_str(), false);
+    lesson->SetLessonNameSys(name.c_str());
+    lesson->SetParentName(parent);
+}
+
 CLesson* CLessonList::LoadCurrent(const wchar_t* folder, const wchar_t* section)
 {
     CLesson* node = Append();
@@ -77,12 +88,7 @@ CLesson* CLessonList::LoadCurrent(const wchar_t* folder, const wchar_t* section)
     for (const FolderEntry& entry : ListFolder(path, L"*.*")) {
         if (entry.isFolder)
             continue;
-        const std::wstring name = WithoutExtension(entry.name);
-        CLesson* lesson = Append();
-        lesson->SetFullPath(path.c_str());
-        lesson->SetLessonName(name.c_str(), false);
-        lesson->SetLessonNameSys(name.c_str());
-        lesson->SetParentName(section);
+        AppendLesson(path, entry.name, section);
     }
     return node;
 }
@@ -98,12 +104,7 @@ int CLessonList::LoadRecursive(const wchar_t* folder, const wchar_t* parent)
         }
         if (!HasTextExtension(entry.name))
             continue;
-        const std::wstring name = WithoutExtension(entry.name);
-        CLesson* lesson = Append();
-        lesson->SetFullPath(path.c_str());
-        lesson->SetLessonName(name.c_str(), false);
-        lesson->SetLessonNameSys(name.c_str());
-        lesson->SetParentName(parent);
+        AppendLesson(path, entry.name, parent);
     }
     return 1;
 }

@@ -10,6 +10,7 @@
 #include "tktutor/model/Lesson.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace TK {
@@ -65,6 +66,8 @@ public:
 
 private:
     CLesson* Append();
+    // Appends the lesson of `file` (a name with its extension) in `folder`.
+    void AppendLesson(const std::wstring& folder, const std::wstring& file, const wchar_t* parent);
 
     std::vector<std::unique_ptr<CLesson>> m_Lessons;
     CString m_PathUser;

@@ -111,10 +111,10 @@ int CListLayout::Serialize(std::istream& in)
         return RecordDamaged(in);
     if (version == 0)
         return 1;
-    const unsigned short count = SerializeUS(in);
     // Every layout record holds at least its 16-bit version.
-    if (!in || !StreamHolds(in, 2ull * count))
-        return RecordDamaged(in);
+    unsigned short count = 0;
+    if (!SerializeCount(in, 2, count))
+        return 0;
     for (unsigned short i = 0; i < count; ++i) {
         CLayout stored;
         stored.SetName(L"");
