@@ -3,6 +3,7 @@
 #include "tkbase/HandleOwners.h"
 #include "tkbase/Platform.h"
 
+#include <cwchar>
 #include <string>
 
 namespace TK {
@@ -39,6 +40,56 @@ HANDLE CreateTempBeside(const std::wstring& target, std::wstring& tempPath)
     return INVALID_HANDLE_VALUE;
 }
 
+// True when the process `pid` still runs.
+bool IsRunning(DWORD pid)
+{
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, pid);
+    if (!process)
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    CloseHandle(process);
+    return running;
+}
+
+// The process id in the suffix ".<pid>-<n>.tmp" that CreateTempBeside adds
+// to a target's file name; 0 when `suffix` is not of that form.
+DWORD LeftoverPid(const std::wstring& suffix)
+{
+    const std::wstring tail = L".tmp";
+    const size_t dash = suffix.find(L'-');
+    if (suffix.size() < 8 || suffix[0] != L'.' || dash == std::wstring::npos ||
+        suffix.compare(suffix.size() - tail.size(), tail.size(), tail) != 0)
+        return 0;
+    const std::wstring pid = suffix.substr(1, dash - 1);
+    const std::wstring counter = suffix.substr(dash + 1, suffix.size() - tail.size() - dash - 1);
+    auto digits = [](const std::wstring& text) {
+        return !text.empty() && text.size() <= 10 &&
+               text.find_first_not_of(L"0123456789") == std::wstring::npos;
+    };
+    return digits(pid) && digits(counter) ? static_cast<DWORD>(std::wcstoul(pid.c_str(), nullptr, 10)) : 0;
+}
+
+// Removes the temporary files that saves of `target` left behind when their
+// process was killed; those of processes still running are theirs to finish.
+void RemoveLeftovers(const std::wstring& target)
+{
+    const size_t nameStart = target.find_last_of(L"\\/") + 1; // 0 when there is no folder
+    const std::wstring folder = target.substr(0, nameStart);
+    const size_t nameLength = target.size() - nameStart;
+    WIN32_FIND_DATAW entry;
+    CFindHandle find(FindFirstFileW((target + L".*-*.tmp").c_str(), &entry));
+    if (!find.IsValid())
+        return;
+    do {
+        const std::wstring name(entry.cFileName);
+        if (name.size() <= nameLength)
+            continue;
+        const DWORD pid = LeftoverPid(name.substr(nameLength));
+        if (pid && pid != GetCurrentProcessId() && !IsRunning(pid))
+            DeleteFileW((folder + name).c_str());
+    } while (FindNextFileW(find.Get(), &entry));
+}
+
 } // namespace
 
 int SafeSave(const wchar_t* path, const void* data, size_t size)
@@ -61,6 +112,7 @@ int SafeSave(const wchar_t* path, const void* data, size_t size)
         DeleteFileW(tempPath.c_str());
         return 0;
     }
+    RemoveLeftovers(target);
     return 1;
 }
 

@@ -84,3 +84,30 @@ TEST(SafeSave, FailuresLeaveTheTargetAndNoTemporaryFile)
     EXPECT_EQ((std::vector<std::wstring>{L"Ann.sta", L"folder"}), ListFolder(dir.Path()));
     EXPECT_TRUE(ListFolder(folder).empty());
 }
+
+// A save that was killed leaves its temporary file; the next save of the
+// same file removes it, unless its process still runs.
+TEST(SafeSave, RemovesTheLeftoversOfKilledSaves)
+{
+    CTempDir dir;
+    const std::wstring path = dir.File(L"Ann.sta");
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION ended = {};
+    wchar_t command[] = L"cmd.exe /c exit";
+    ASSERT_TRUE(CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
+                               nullptr, nullptr, &startup, &ended));
+    WaitForSingleObject(ended.hProcess, 10000);
+    const std::wstring endedPid = std::to_wstring(ended.dwProcessId);
+    const std::wstring ownPid = std::to_wstring(GetCurrentProcessId());
+    CloseHandle(ended.hThread);
+    CloseHandle(ended.hProcess);
+
+    for (const std::wstring& name : {L"Ann.sta." + endedPid + L"-7.tmp", L"Ann.sta." + ownPid + L"-9.tmp",
+                                     std::wstring(L"Ann.sta.notes.tmp"), L"Bob.sta." + endedPid + L"-1.tmp"})
+        ASSERT_TRUE(WriteFileBytes(dir.File(name), "half"));
+    ASSERT_EQ(1, TK::SafeSave(path.c_str(), std::string("new")));
+    EXPECT_EQ((std::vector<std::wstring>{L"Ann.sta", L"Ann.sta." + ownPid + L"-9.tmp",
+                                         L"Ann.sta.notes.tmp", L"Bob.sta." + endedPid + L"-1.tmp"}),
+              ListFolder(dir.Path()));
+}
