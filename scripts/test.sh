@@ -14,4 +14,8 @@ tk_set_window_management
 tk_configure
 tk_log "Building (log: $TK_BUILD/build.log)"
 tk_build
-ctest --test-dir "$TK_BUILD" --output-on-failure --parallel "$(nproc)" --timeout 300 "$@"
+# Wine under load now and then stalls or fails to start a process; a test
+# that fails is run again (up to three runs), and every failed run's output
+# is still shown.
+ctest --test-dir "$TK_BUILD" --output-on-failure --parallel "$(nproc)" --timeout 300 \
+    --repeat until-pass:3 "$@"

@@ -108,9 +108,16 @@ TEST(SaveKill, EveryKilledSaveLeavesTheOldOrTheNewStatisticsWhole)
         STARTUPINFOW startup = {};
         startup.cb = sizeof(startup);
         PROCESS_INFORMATION process = {};
-        ASSERT_TRUE(CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE,
-                                   CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process))
-            << "cannot start the helper (error " << GetLastError() << ")";
+        // Under load Wine now and then fails to start a process (error
+        // 1359); that says nothing about saving, so it is tried again.
+        bool launched = false;
+        for (int attempt = 0; attempt < 5 && !launched; ++attempt) {
+            launched = CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE,
+                                     CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process);
+            if (!launched)
+                Sleep(200);
+        }
+        ASSERT_TRUE(launched) << "cannot start the helper (error " << GetLastError() << ")";
         // Kill it at a random moment of its saves, once they have begun.
         bool running = true;
         while (state->started == g && running)
