@@ -1,5 +1,9 @@
 #include "tests/tkui/ControlKit.h"
 
+#include "tests/support/GuiTest.h"
+
+#include "tkui/Skin.h"
+
 namespace TKTest {
 
 BmpPicture Bands(int width, int height, const std::vector<COLORREF>& colours)
@@ -113,6 +117,38 @@ const SDrawnText* FindText(const std::vector<SDrawnText>& texts, const std::wstr
         if (drawn.text == text)
             return &drawn;
     return nullptr;
+}
+
+bool WriteSkin(const std::wstring& folder, const std::wstring& name,
+               const std::vector<SSkinElement>& elements)
+{
+    TK::CSkinWnd writer;
+    writer.SetName(name.c_str());
+    const std::wstring pictures = folder + L"\\" + name;
+    CreateDirectoryW(pictures.c_str(), nullptr);
+    for (const SSkinElement& e : elements) {
+        // A record of any class: plain elements carry it to the file.
+        TK::CSkin* skin = new TK::CSkin;
+        TK::CRect limits = e.limits;
+        skin->SetParam(std::to_wstring(e.id).c_str(), e.record, e.style, &limits);
+        writer.AddSkin(skin);
+        if (!WriteBmpFile(pictures + L"\\" + std::to_wstring(e.id) + L".bmp", e.picture))
+            return false;
+    }
+    return writer.Save((folder + L"\\" + name + L".skn").c_str()) == 1;
+}
+
+bool OpenSkin(TK::CSkinWnd& wnd, const std::wstring& folder, const std::wstring& name, int x,
+              int y, int width, int height)
+{
+    wnd.SetPath((folder + L"\\").c_str());
+    wnd.SetName(name.c_str());
+    if (!wnd.Load((folder + L"\\" + name + L".skn").c_str(), 0))
+        return false;
+    const int made = wnd.Create(0, TestWindowClass(), L"Skin", WS_POPUP | WS_VISIBLE, x, y, width,
+                                height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    PumpMessages();
+    return made == 1;
 }
 
 RECT ScreenRect(HWND hwnd, const RECT& client)

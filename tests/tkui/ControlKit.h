@@ -6,6 +6,8 @@
 #include "tests/tkui/TestWindows.h"
 
 #include "tkbase/Platform.h"
+#include "tkbase/Rect.h"
+#include "tkui/SkinWnd.h"
 
 #include <functional>
 #include <string>
@@ -60,6 +62,22 @@ struct SDrawnText {
 std::vector<SDrawnText> RecordTexts(const std::function<void(HDC)>& draw);
 // The first recorded text equal to `text`, or null.
 const SDrawnText* FindText(const std::vector<SDrawnText>& texts, const std::wstring& text);
+
+// One element of a skin written for a test.
+struct SSkinElement {
+    unsigned short id;
+    TK::CRect record; // the fields as stored
+    DWORD style;
+    BmpPicture picture;
+    TK::CRect limits = TK::CRect(0, 0, 99, 99);
+};
+
+// Writes <folder>\<name>.skn and its pictures in <folder>\<name>\.
+bool WriteSkin(const std::wstring& folder, const std::wstring& name,
+               const std::vector<SSkinElement>& elements);
+// Loads that skin into `wnd` and opens it as a visible popup at (x, y).
+bool OpenSkin(TK::CSkinWnd& wnd, const std::wstring& folder, const std::wstring& name, int x,
+              int y, int width, int height);
 
 // The area of a window's client rectangle on the screen.
 RECT ScreenRect(HWND hwnd, const RECT& client);
