@@ -19,8 +19,12 @@ CLink::~CLink() {}
 
 int CLink::Create(HINSTANCE instance, HWND parent, DWORD style, const RECT& rect, DWORD id)
 {
-    return CWnd::Create(0, L"button", nullptr, style | WS_CHILD | WS_VISIBLE, rect.left, rect.top,
-                        rect.right, rect.bottom, parent, ControlId(id), instance, nullptr);
+    // Owner-drawn whatever button type `style` names: the system would
+    // paint its own button over the text when the link is clicked.
+    const DWORD windowStyle =
+        (style & ~static_cast<DWORD>(BS_TYPEMASK)) | BS_OWNERDRAW | WS_CHILD | WS_VISIBLE;
+    return CWnd::Create(0, L"button", nullptr, windowStyle, rect.left, rect.top, rect.right,
+                        rect.bottom, parent, ControlId(id), instance, nullptr);
 }
 
 void CLink::SetText(const wchar_t* text)
@@ -33,8 +37,9 @@ int CLink::OnPaint(HDC)
 {
     wchar_t text[TEXT_SIZE] = {};
     const int length = GetWindowTextW(m_hWnd, text, TEXT_SIZE);
-    CWindowDC own(m_hWnd);
-    HDC dc = own.Get();
+    // The text goes on after the background is erased, not under it.
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(m_hWnd, &paint);
     if (!dc)
         return 1;
     CDCState state(dc);
@@ -42,6 +47,7 @@ int CLink::OnPaint(HDC)
     SetTextColor(dc, m_crText);
     SetBkMode(dc, TRANSPARENT);
     TextOutW(dc, 0, 0, text, length);
+    EndPaint(m_hWnd, &paint);
     return 1;
 }
 

@@ -16,13 +16,13 @@ public:
     ~CLink() override;
 
     void OnMouseMove(UINT flags, int x, int y) override;
-    // Writes the window text at (0, 0) on the window's own device context;
-    // returns 1.
+    // Writes the window text at (0, 0) in the paint cycle; returns 1.
     int OnPaint(HDC dc) override;
     // The hand cursor; returns 1.
     int OnSetCursor(HWND hwnd, UINT hitTest, UINT mouseMsg) override;
     using CWnd::Create;
-    // A visible "button" child (x, y, width, height in `rect`).
+    // A visible "button" child (x, y, width, height in `rect`), owner-drawn
+    // whatever button type `style` names.
     virtual int Create(HINSTANCE instance, HWND parent, DWORD style, const RECT& rect, DWORD id);
 
     // The window text and the target both.

@@ -8,6 +8,7 @@
 #include "tkbase/Platform.h"
 #include "tkui/Export.h"
 #include "tkui/Skin.h"
+#include "tkui/TreeItems.h"
 
 #include <commctrl.h>
 

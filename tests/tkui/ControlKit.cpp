@@ -30,7 +30,9 @@ LRESULT CRecordingWnd::MessageLoop(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (msg >= WM_USER) {
         m_Messages.push_back(SMessage{msg, wParam, lParam});
-        return 0;
+        // The framework's own message still reaches its handler.
+        if (msg != TK::WM_NOTIFYTRAY)
+            return 0;
     }
     return CPlainWnd::MessageLoop(msg, wParam, lParam);
 }

@@ -37,7 +37,8 @@ public:
     explicit CRecordingWnd(COLORREF colour = RGB(128, 128, 128)) : CPlainWnd(colour) {}
     void OnCommand(UINT code, UINT id, HWND control) override;
     void OnLButtonDown(UINT flags, int x, int y) override;
-    // Keeps every message numbered from WM_USER on.
+    // Keeps every message numbered from WM_USER on; only the tray's goes on
+    // to its handler.
     LRESULT MessageLoop(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
     // The commands with that identifier.
