@@ -369,7 +369,35 @@ TEST_F(GuiChart, DiagramPaintsItsChart)
     m_Diagram.SetpGraph(&m_Chart);
     AddThreeDots();
     m_Chart.SetActiveColumn(0);
-    EXPECT_FALSE(TKTest::RecordTexts([&](HDC dc) { m_Diagram.Draw(dc); }).empty());
+    EXPECT_FALSE(TKTest::RecordTexts([&](HDC dc) { m_Diagram.Draw(dc); }).empty())
+        << "a metafile gets the shapes";
     Paint();
     EXPECT_GT(Count(RECT{21, 31, 390, 180}, kPlot), 369 * 149 - 1500);
+
+    // The window shows what the chart draws, pixel for pixel.
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = 400;
+    info.bmiHeader.biHeight = -200;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC memory = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_NE(nullptr, bitmap);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    m_Chart.Draw(memory);
+    GdiFlush();
+    const DWORD* pixel = static_cast<const DWORD*>(bits);
+    int differ = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const DWORD p = pixel[y * 400 + x];
+            const COLORREF drawn = RGB(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF);
+            differ += m_Screen.Pixel(50 + x, 50 + y) != drawn;
+        }
+    EXPECT_EQ(0, differ);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
 }
