@@ -162,6 +162,13 @@ int CButton::OnEraseBkgnd(HDC)
 
 int CButton::OnInputLangChange(UINT charset, HKL layout)
 {
+    // The parent's default procedure hands the change to all its children
+    // again, this button among them: a change that comes back while one is
+    // being passed on goes no further.
+    static bool s_bPassing = false;
+    if (s_bPassing)
+        return 0;
+    s_bPassing = true;
     HWND parent = GetParent(m_hWnd);
     const WPARAM wParam = charset;
     const LPARAM lParam = reinterpret_cast<LPARAM>(layout);
@@ -170,6 +177,7 @@ int CButton::OnInputLangChange(UINT charset, HKL layout)
         result = SendMessageW(grandParent, WM_INPUTLANGCHANGE, wParam, lParam);
     if (!result && parent)
         result = SendMessageW(parent, WM_INPUTLANGCHANGE, wParam, lParam);
+    s_bPassing = false;
     return static_cast<int>(result);
 }
 

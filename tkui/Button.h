@@ -51,7 +51,8 @@ public:
     int OnMouseLeave() override;
     int OnSetFocus(HWND previous) override;
     int OnKillFocus(HWND next) override;
-    // Passed to the parent's parent, and to the parent when that returns 0.
+    // Passed to the parent's parent, and to the parent when that returns 0;
+    // a change that returns to a button while it is passed on stops there.
     int OnInputLangChange(UINT charset, HKL layout) override;
     using CSkin::Create;
     // A "BUTTON" child (x, y, width, height in `rect`); the low four bits 2

@@ -40,6 +40,12 @@ public:
     // Keeps every message numbered from WM_USER on; only the tray's goes on
     // to its handler.
     LRESULT MessageLoop(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    // Counts layout changes and answers m_nLangResult.
+    int OnInputLangChange(UINT charset, HKL layout) override
+    {
+        ++m_nLangChanges;
+        return m_nLangResult;
+    }
 
     // The commands with that identifier.
     int CountCommands(UINT id, UINT code) const;
@@ -48,6 +54,8 @@ public:
     std::vector<SCommand> m_Commands;
     std::vector<POINT> m_Clicks;
     std::vector<SMessage> m_Messages;
+    int m_nLangChanges = 0;
+    int m_nLangResult = 0;
 };
 
 // One text output: the text, its reference point and the text alignment

@@ -213,6 +213,31 @@ TEST_F(GuiButton, SkinnedWindowDrawItemReachesOnlyItsOwnButton)
     DeleteDC(memory);
 }
 
+TEST_F(GuiButton, LayoutChangeGoesToTheWindowAboveItsParent)
+{
+    // A button of a view: the view's parent (the main window) is asked
+    // first, the view only when that returns 0.
+    class CView : public TK::CStatic {
+    public:
+        int OnInputLangChange(UINT, HKL) override { return ++m_nChanges, 7; }
+        int m_nChanges = 0;
+    } view;
+    RECT rect = {0, 0, 200, 100};
+    ASSERT_EQ(1, view.Create(GetModuleHandleW(nullptr), m_Parent.GetHandle(), WS_VISIBLE, rect, 1));
+    CButton button;
+    RECT place = {10, 10, 30, 30};
+    ASSERT_EQ(1, button.Create(GetModuleHandleW(nullptr), view.GetHandle(), WS_VISIBLE, place, 2));
+    const LPARAM layout = 0x04090409;
+    m_Parent.m_nLangResult = 1;
+    EXPECT_EQ(1, SendMessageW(button.GetHandle(), WM_INPUTLANGCHANGE, 1, layout));
+    EXPECT_EQ(1, m_Parent.m_nLangChanges);
+    EXPECT_EQ(0, view.m_nChanges);
+    m_Parent.m_nLangResult = 0;
+    EXPECT_EQ(7, SendMessageW(button.GetHandle(), WM_INPUTLANGCHANGE, 1, layout));
+    EXPECT_EQ(2, m_Parent.m_nLangChanges);
+    EXPECT_EQ(1, view.m_nChanges);
+}
+
 TEST_F(GuiButton, TabStretchesItsPictureInThreeSlices)
 {
     // Five pictures of 30 pixels, each in thirds of 10: picture 1 red,
