@@ -315,10 +315,12 @@ TEST_F(GuiButton, PictureLabelIsStretchedAndShaped)
         ASSERT_EQ(1, label.LoadBitmapW(path.c_str(), 1));
         EXPECT_EQ(1, label.IsPicture());
         EXPECT_EQ(CRect(100, 100, 40, 40), TKTest::PlacedRect(label));
-        // A text set on a picture label changes nothing on the screen.
-        label.SetWindowTextW(L"text");
         label.Invalidate(FALSE);
         label.UpdateWindow();
+        // A text set on a picture label (made with a skin's style bit 0x2),
+        // or disabling it, changes nothing on the screen.
+        label.SetWindowTextW(L"text");
+        label.EnableWindow(FALSE);
         CScreenshot screen;
         ASSERT_TRUE(screen.Take());
         const RECT area = {150, 150, 190, 190};
