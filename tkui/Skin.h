@@ -149,7 +149,9 @@ public:
     int ReviseSize(CRect r, CPoint& delta, CPoint& cursor);
     // The client rectangle less the tab strip and the panels at its top.
     void GetPosChild(RECT& r);
-    CTab* AddTab(DWORD id, const wchar_t* text, const wchar_t* tip);
+    // A tab of the tab strip with the picture strip `picture` and the label
+    // `text`; null without a window or a tab strip.
+    CTab* AddTab(DWORD id, const wchar_t* picture, const wchar_t* text);
     // The tab or panel control with that identifier, or null.
     CSkin* GetChildSkin(DWORD id);
     void RemovePanels();
