@@ -1,5 +1,6 @@
 #include "tests/support/BuildPaths.h"
 #include "tests/support/GuiTest.h"
+#include "tests/support/LayoutSimulator.h"
 #include "tests/support/MsgBoxRecorder.h"
 #include "tests/support/QueryText.h"
 #include "tests/support/ShellExecRecorder.h"
@@ -76,7 +77,16 @@ std::wstring ExpectedReport(const std::wstring& errorInfo)
 
 } // namespace
 
-TEST(MsgError, ShowsTheReportAndAsksWhetherToSendIt)
+// The report describes the keyboard layouts, which other tests running at
+// the same time may change in the real system: these tests use simulated
+// ones, so that the report and its expected text see the same layouts.
+class MsgError : public testing::Test {
+protected:
+    TKTest::CLayoutSimulator m_Layouts{{L"00000409", L"00000407"}};
+};
+class GuiMsgError : public MsgError {};
+
+TEST_F(MsgError, ShowsTheReportAndAsksWhetherToSendIt)
 {
     CMsgBoxRecorder boxes(IDNO);
     CShellExecRecorder opened;
@@ -92,7 +102,7 @@ TEST(MsgError, ShowsTheReportAndAsksWhetherToSendIt)
     EXPECT_TRUE(opened.Targets().empty());
 }
 
-TEST(MsgError, ParametersAreAddedAsTheirOwnLine)
+TEST_F(MsgError, ParametersAreAddedAsTheirOwnLine)
 {
     struct Case {
         const char* name;
@@ -121,7 +131,7 @@ TEST(MsgError, ParametersAreAddedAsTheirOwnLine)
     }
 }
 
-TEST(MsgError, LongTextsAreCutToTheirAreas)
+TEST_F(MsgError, LongTextsAreCutToTheirAreas)
 {
     CMsgBoxRecorder boxes(IDNO);
     const std::wstring longObject(300, L'o');
@@ -134,7 +144,7 @@ TEST(MsgError, LongTextsAreCutToTheirAreas)
     EXPECT_EQ(ExpectedReport(info) + L"\n\n" + QUESTION, boxes.Calls()[0].text);
 }
 
-TEST(MsgError, YesSendsTheReportToTheContactPage)
+TEST_F(MsgError, YesSendsTheReportToTheContactPage)
 {
     CMsgBoxRecorder boxes(IDYES);
     CShellExecRecorder opened;
@@ -154,7 +164,7 @@ TEST(MsgError, YesSendsTheReportToTheContactPage)
     EXPECT_EQ(expected, TKTest::QueryFields(address)) << TKTest::Narrow(address);
 }
 
-TEST(MsgError, AnOwnerWindowIsClosedWhateverTheAnswer)
+TEST_F(MsgError, AnOwnerWindowIsClosedWhateverTheAnswer)
 {
     for (int answer : {IDNO, IDYES}) {
         SCOPED_TRACE(answer);
@@ -170,7 +180,7 @@ TEST(MsgError, AnOwnerWindowIsClosedWhateverTheAnswer)
     }
 }
 
-TEST(GuiMsgError, YesHidesTheOwner)
+TEST_F(GuiMsgError, YesHidesTheOwner)
 {
     COwnerWindow owner(nullptr);
     ShowWindow(owner.Get(), SW_SHOWNOACTIVATE);

@@ -1,5 +1,6 @@
 #include "tests/support/BuildPaths.h"
 #include "tests/support/LayoutKey.h"
+#include "tests/support/LayoutSimulator.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestText.h"
 
@@ -75,22 +76,19 @@ TEST(SysInfo, GetSysInfoDescribesVersionAndLayouts)
 #if defined(__GNUC__)
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #endif
+    // Simulated layouts: the real list may change while other tests run.
+    TKTest::CLayoutSimulator layouts({L"00000409", L"00000407"});
     const DWORD version = GetVersion();
     std::wstring expected = L" System Version: " + std::to_wstring(LOBYTE(LOWORD(version))) +
                             L"." + std::to_wstring(HIBYTE(LOWORD(version))) + L"." +
                             std::to_wstring((version & 0x80000000) ? 0 : HIWORD(version));
-    wchar_t klid[KL_NAMELENGTH] = {};
-    ASSERT_TRUE(GetKeyboardLayoutNameW(klid));
     wchar_t name[MAX_PATH] = {};
     long status = 0;
-    ASSERT_EQ(0, TK::GetNameLayout(klid, name, status));
-    expected += std::wstring(L" \n Current Layout: ") + name + L" " + klid;
+    ASSERT_EQ(0, TK::GetNameLayout(L"00000409", name, status));
+    expected += std::wstring(L" \n Current Layout: ") + name + L" 00000409";
     expected += L" \n All Layouts: ";
-    HKL layouts[20];
-    int count = GetKeyboardLayoutList(20, layouts);
-    ASSERT_GT(count, 0);
-    for (int i = 0; i < count; ++i)
-        expected += L" " + Hex(reinterpret_cast<ULONG_PTR>(layouts[i])) + L"; ";
+    for (const wchar_t* klid : {L"00000409", L"00000407"})
+        expected += L" " + Hex(reinterpret_cast<ULONG_PTR>(layouts.Handle(klid))) + L"; ";
 
     wchar_t info[TK::SYS_INFO_SIZE];
     TK::GetSysInfo(info);
