@@ -48,20 +48,26 @@ tk_install_packages() {
     fi
 }
 
-# Starts a private Xvfb on the first free display and exports DISPLAY.
+# Starts a private Xvfb on a free display and exports DISPLAY. Xvfb picks
+# the number itself (-displayfd), so runs that start at once never share one.
 tk_start_xvfb() {
-    local n=90
-    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+    local numberFile
+    numberFile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$numberFile" >/dev/null 2>&1 &
     TK_XVFB_PID=$!
-    export DISPLAY=":$n"
     local i
     for i in $(seq 100); do
-        xdpyinfo >/dev/null 2>&1 && return 0
+        if [ -s "$numberFile" ]; then
+            export DISPLAY=":$(tr -d '[:space:]' <"$numberFile")"
+            rm -f "$numberFile"
+            xdpyinfo >/dev/null 2>&1 && return 0
+            break
+        fi
         kill -0 "$TK_XVFB_PID" 2>/dev/null || break
         sleep 0.1
     done
-    tk_log "Xvfb did not start on $DISPLAY"
+    rm -f "$numberFile"
+    tk_log "Xvfb did not start"
     return 1
 }
 
