@@ -7,8 +7,6 @@ namespace TK {
 
 namespace {
 
-const COLORREF kMagenta = RGB(255, 0, 255);
-const COLORREF kShapeTolerance = RGB(16, 16, 16);
 enum { LABEL_SIZE = 128, LABEL_X = 28 };
 
 } // namespace
@@ -59,7 +57,7 @@ int CButton::LoadBitmapW(const wchar_t* path, DWORD pictures)
     if (!loaded)
         return loaded;
     ResetRgn();
-    ReplaceGdiObject(m_hShapeRgn, CreateRegion(GetBITMAPW(path), kMagenta, kShapeTolerance));
+    ReplaceGdiObject(m_hShapeRgn, PictureShape(path));
     return loaded;
 }
 

@@ -27,12 +27,7 @@ int COpenGL::OnEraseBkgnd(HDC)
 
 void COpenGL::OnLButtonDown(UINT flags, int x, int y)
 {
-    HWND parent = GetParent(m_hWnd);
-    if (!parent)
-        return;
-    POINT point = {x, y};
-    MapWindowPoints(m_hWnd, parent, &point, 1);
-    SendMessageW(parent, WM_LBUTTONDOWN, flags, MAKELPARAM(point.x, point.y));
+    PassClickToParent(flags, x, y);
 }
 
 int COpenGL::OnSize(UINT type, int width, int height)

@@ -1,5 +1,6 @@
 #include "tkui/Skin.h"
 
+#include "tkbase/Bitmap.h"
 #include "tkbase/MsgBox.h"
 #include "tkbase/Serialize.h"
 #include "tkbase/TextCopy.h"
@@ -52,6 +53,29 @@ void CSkin::SetRgn(HRGN rgn)
 void CSkin::ResetRgn()
 {
     SetRgn(CreateRectRgn(0, 0, SKIN_W, SKIN_H));
+}
+
+HRGN CSkin::PictureShape(const wchar_t* path)
+{
+    return CreateRegion(GetBITMAPW(path), RGB(255, 0, 255), RGB(16, 16, 16));
+}
+
+void CSkin::ShapeFromPicture(const wchar_t* path)
+{
+    if (GetStyle(STYLE_HORZ) == HORZ_STRETCH || GetStyle(STYLE_VERT) == VERT_STRETCH)
+        ResetRgn();
+    else
+        SetRgn(PictureShape(path));
+}
+
+void CSkin::PassClickToParent(UINT flags, int x, int y)
+{
+    HWND parent = m_hWnd ? GetParent(m_hWnd) : nullptr;
+    if (!parent)
+        return;
+    POINT point = {x, y};
+    MapWindowPoints(m_hWnd, parent, &point, 1);
+    SendMessageW(parent, WM_LBUTTONDOWN, flags, MAKELPARAM(point.x, point.y));
 }
 
 CRect CSkin::ParentClient() const

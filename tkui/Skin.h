@@ -161,6 +161,14 @@ protected:
     void ResetRgn();
     // Replaces the shape; the element owns the region given.
     void SetRgn(HRGN rgn);
+    // The picture file `path` less its magenta parts (16 of tolerance per
+    // colour), the way skins mark what is not part of a shape.
+    static HRGN PictureShape(const wchar_t* path);
+    // The shape follows the picture, unless the element is stretched.
+    void ShapeFromPicture(const wchar_t* path);
+    // Hands a click on to the parent window, in the parent's coordinates,
+    // so that the skinned window's drag and resize roles still work.
+    void PassClickToParent(UINT flags, int x, int y);
     CRect ParentClient() const;
 
     CDib m_Dib;

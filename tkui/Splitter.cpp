@@ -1,6 +1,5 @@
 #include "tkui/Splitter.h"
 
-#include "tkbase/Bitmap.h"
 #include "tkbase/Rect.h"
 #include "tkui/GdiTools.h"
 
@@ -23,12 +22,8 @@ int CSplitter::Create(HINSTANCE instance, HWND parent, DWORD style, RECT& rect, 
 int CSplitter::LoadBitmapW(const wchar_t* path, DWORD pictures)
 {
     const int loaded = CSkin::LoadBitmapW(path, pictures);
-    if (!loaded)
-        return loaded;
-    if (GetStyle(STYLE_HORZ) == HORZ_STRETCH || GetStyle(STYLE_VERT) == VERT_STRETCH)
-        ResetRgn();
-    else
-        SetRgn(CreateRegion(GetBITMAPW(path), RGB(255, 0, 255), RGB(16, 16, 16)));
+    if (loaded)
+        ShapeFromPicture(path);
     return loaded;
 }
 

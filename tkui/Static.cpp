@@ -1,6 +1,5 @@
 #include "tkui/Static.h"
 
-#include "tkbase/Bitmap.h"
 #include "tkbase/TextCopy.h"
 #include "tkui/GdiTools.h"
 
@@ -34,10 +33,7 @@ int CStatic::LoadBitmapW(const wchar_t* path, DWORD pictures)
     const int loaded = CSkin::LoadBitmapW(path, pictures);
     if (!loaded)
         return loaded;
-    if (GetStyle(STYLE_HORZ) == HORZ_STRETCH || GetStyle(STYLE_VERT) == VERT_STRETCH)
-        ResetRgn();
-    else
-        SetRgn(CreateRegion(GetBITMAPW(path), RGB(255, 0, 255), RGB(16, 16, 16)));
+    ShapeFromPicture(path);
     m_bPicture = 1;
     return loaded;
 }
@@ -100,12 +96,7 @@ int CStatic::OnEraseBkgnd(HDC)
 
 void CStatic::OnLButtonDown(UINT flags, int x, int y)
 {
-    HWND parent = GetParent(m_hWnd);
-    if (!parent)
-        return;
-    POINT point = {x, y};
-    MapWindowPoints(m_hWnd, parent, &point, 1);
-    SendMessageW(parent, WM_LBUTTONDOWN, flags, MAKELPARAM(point.x, point.y));
+    PassClickToParent(flags, x, y);
 }
 
 } // namespace TK
