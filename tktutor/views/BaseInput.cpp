@@ -66,6 +66,14 @@ void CBaseInput::CreateGL()
     if (!m_hWnd)
         return;
     m_GLC.Create(m_hWnd);
+    // The narrowest glyph that has an advance bounds how much text shows.
+    float narrowest = 0;
+    for (int c = ' '; c < CGLC::GLYPH_COUNT; ++c) {
+        const float advance = m_GLC.GetGlyphAdvance(static_cast<unsigned char>(c));
+        if (advance > 0 && (narrowest == 0 || advance < narrowest))
+            narrowest = advance;
+    }
+    m_Text.SetMinAdvance(narrowest);
     InitGL();
     ApplyClientSize();
     InitLevel();

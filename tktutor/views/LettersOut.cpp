@@ -66,6 +66,9 @@ void CLettersOut::Draw(RECT& frame)
     float x = width / 2;
     for (unsigned long n = m_nVisible; n-- > 0;) {
         x -= step;
+        // Past the left edge by a whole em nothing of a glyph shows.
+        if (x < -kGlyphScale)
+            break;
         const bool wrong = m_pStatError && m_pStatError[m_nOffset + n] == 1;
         (wrong ? m_ErrorColor : m_TypedColor).SetColorGL();
         glPushMatrix();
