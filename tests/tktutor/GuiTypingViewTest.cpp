@@ -276,7 +276,7 @@ TEST_F(GuiTypingView, PauseShowsItsLinesAndHidesTheLessonButNotTheClock)
     EXPECT_GT(CountAll(kTyped), 0) << "the lesson is back";
 }
 
-TEST_F(GuiTypingView, PlainLookHasItsBackgroundAndAThinDarkFrame)
+TEST_F(GuiTypingView, PlainLookHasAThinDarkFrameAndRightClicksGoToTheParent)
 {
     m_pView->SetSimpleColors(RGB(250, 240, 200), kText, kTyped, kError);
     Shoot();
@@ -284,6 +284,12 @@ TEST_F(GuiTypingView, PlainLookHasItsBackgroundAndAThinDarkFrame)
     EXPECT_GT(Count(kFrameGrey, 0, 10, 2, kHeight - 10), kHeight - 30) << "left edge";
     EXPECT_GT(Count(kFrameGrey, kWidth - 2, 10, kWidth, kHeight - 10), kHeight - 30);
     EXPECT_EQ(0, Count(kFrameGrey, 3, 3, 200, 40)) << "a thin frame only";
+
+    // A right click reaches the parent at the same place.
+    SendMessageW(m_pView->GetHandle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(33, 44));
+    EXPECT_EQ(20 + 33, m_Parent.m_ptClick.x);
+    EXPECT_EQ(20 + 44, m_Parent.m_ptClick.y);
+    EXPECT_EQ(static_cast<UINT>(MK_RBUTTON), m_Parent.m_nFlags);
 }
 
 TEST_F(GuiTypingView, SkinColourStripOfEightPixelsSetsTheClockColour)
@@ -319,14 +325,6 @@ TEST_F(GuiTypingView, SkinColourStripOfEightPixelsSetsTheClockColour)
     Shoot();
     EXPECT_GT(Count(RGB(120, 0, 120), 0, kHeight - 30, kWidth - 70, kHeight - 10), 10)
         << "the first pause line in the strip's third colour";
-}
-
-TEST_F(GuiTypingView, RightClickReachesTheParentAtTheSamePlace)
-{
-    SendMessageW(m_pView->GetHandle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(33, 44));
-    EXPECT_EQ(20 + 33, m_Parent.m_ptClick.x);
-    EXPECT_EQ(20 + 44, m_Parent.m_ptClick.y);
-    EXPECT_EQ(static_cast<UINT>(MK_RBUTTON), m_Parent.m_nFlags);
 }
 
 TEST_F(GuiTypingView, SceneFiguresStandWhereTheSceneFilePutsThem)
