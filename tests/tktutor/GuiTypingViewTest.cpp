@@ -186,6 +186,12 @@ TEST_F(GuiTypingView, TypedCharactersRunLeftOfTheMiddleAndTheMistypedOneIsRed)
     const float step = m_pView->GetTextOut().Letters().GetWidthLetter() * 2.85f;
     EXPECT_NEAR(middle - 2 * step, error.first, step / 2);
     EXPECT_GT(typed.second, error.second) << "the newest character is nearer the middle";
+    // Underlined below the descenders, as wide as most of its place.
+    const auto mark = Extent(kError, kHeight / 2 - 10 - 23, kHeight / 2 - 10 - 20);
+    EXPECT_NEAR(middle - 2 * step + 0.1f * step, mark.first, 1.5f);
+    EXPECT_NEAR(middle - 2 * step + 0.9f * step, mark.second, 1.5f);
+    EXPECT_EQ(0, Count(kTyped, 0, kHeight / 2 - 10 - 23, kWidth, kHeight / 2 - 10 - 20))
+        << "correct characters have no mark";
 
     // Nothing typed: no strip at all, the text starts at the middle.
     m_pView->SetMainText(m_Lesson.c_str(), 0);
