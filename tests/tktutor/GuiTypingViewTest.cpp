@@ -193,6 +193,11 @@ TEST_F(GuiTypingView, TypedCharactersRunLeftOfTheMiddleAndTheMistypedOneIsRed)
     EXPECT_EQ(0, Count(kTyped, 0, kHeight / 2 - 10 - 23, kWidth, kHeight / 2 - 10 - 20))
         << "correct characters have no mark";
 
+    // An index past the end shows the whole lesson typed, nothing after it.
+    m_pView->SetMainText("abc", 7);
+    EXPECT_EQ(0u, m_pView->GetTextOut().GetLengthInputing());
+    EXPECT_EQ(3u, m_pView->GetTextOut().Letters().GetVisibleCount());
+
     // Nothing typed: no strip at all, the text starts at the middle.
     m_pView->SetMainText(m_Lesson.c_str(), 0);
     Shoot();

@@ -7,6 +7,8 @@
 
 #include <GL/gl.h>
 
+#include <cstring>
+
 namespace TK {
 
 namespace {
@@ -202,6 +204,10 @@ void CBaseInput::SetMainText(const char* byteText, unsigned long letterIndex)
 {
     if (!byteText)
         byteText = "";
+    // An index past the end would point the untyped text outside the lesson.
+    const unsigned long length = static_cast<unsigned long>(std::strlen(byteText));
+    if (letterIndex > length)
+        letterIndex = length;
     m_Text.SetTextInputing(byteText + letterIndex);
     m_Text.SetTextInputed(byteText, letterIndex);
 }
