@@ -8,7 +8,7 @@
 // sources (.pic, see tools/icondraw/IconDraw.cpp) of the icon folder, used
 // as masks and tinted per button state; the layout, the palette and the
 // button shapes are below. /keyboard-standin adds a plain grey scheme
-// picture for the keyboard (304) for builds that do not draw its own.
+// picture for the keyboard (304) when there is none yet.
 #include "tools/common/BmpWrite.h"
 #include "tools/common/PicShapes.h"
 
@@ -63,8 +63,9 @@ const COLORREF kMagenta = RGB(0xFF, 0x00, 0xFF); // transparent
 const int kRadius = 4;
 const int kMargin = 12;
 const int kHeaderHeight = 44;
-const int kBarsRow = 36; // the progress bars' row under the views
-const int kFootHeight = 28;
+const int kBarsRow = 34;   // the progress bars' row under the views
+const int kFootHeight = 34; // the foot, with a band of the window's ground on top
+const int kFootGap = 6;     // that band: the keyboard's margin when it is out
 
 std::vector<std::wstring> g_Written;
 int g_nErrors = 0;
@@ -81,6 +82,7 @@ public:
     int Width() const { return m_nWidth; }
     int Height() const { return m_nHeight; }
     COLORREF& At(int x, int y) { return m_Pixels[static_cast<size_t>(y) * m_nWidth + x]; }
+    COLORREF At(int x, int y) const { return m_Pixels[static_cast<size_t>(y) * m_nWidth + x]; }
 
     void Fill(int x0, int y0, int x1, int y1, COLORREF colour)
     {
@@ -282,6 +284,18 @@ CCanvas Band(int width, int height, COLORREF colour, int lineRow = -1, COLORREF 
     return canvas;
 }
 
+// The picture under a band of the window's ground `band` rows high; over
+// the first `transparent` columns (a focus picture) the band is magenta.
+CCanvas UnderBand(const CCanvas& picture, int band, int transparent)
+{
+    CCanvas canvas(picture.Width(), picture.Height() + band, kWindow);
+    canvas.Fill(0, 0, transparent, band, kMagenta);
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            canvas.At(x, y + band) = picture.At(x, y);
+    return canvas;
+}
+
 CCanvas Colours(const std::vector<COLORREF>& colours)
 {
     CCanvas canvas(static_cast<int>(colours.size()), 1, 0);
@@ -410,13 +424,14 @@ void DrawPictures(const fs::path& folder, CIcons& icons, const fs::path& program
                   {605, "minimise"}, {606, "tray"},      {608, "options"}, {609, "about"}};
     for (const auto& b : header)
         Write(folder, b.id, ButtonStrip(icons.Get(b.icon), 36, 32, 20, 2, kHeaderLook));
-    Write(folder, 607, ButtonStrip(icons.Get("keyboard"), 40, kFootHeight, 20, 3, kFootLook, 0,
-                                   kStripLine));
+    Write(folder, 607, UnderBand(ButtonStrip(icons.Get("keyboard"), 40, kFootHeight - kFootGap, 20, 3,
+                                             kFootLook, 0, kStripLine),
+                                 kFootGap, 40));
     // Margins, the bars' row and the keyboard's sides.
     for (int id : {20, 21, 22, 30, 31, 32})
         Write(folder, id, Band(4, 4, kWindow));
     Write(folder, 352, Band(4, 1, kFoot));
-    Write(folder, 355, Band(4, kFootHeight, kFoot, 0, kStripLine));
+    Write(folder, 355, UnderBand(Band(4, kFootHeight - kFootGap, kFoot, 0, kStripLine), kFootGap, 0));
     // The splitters: a line down the middle of their width.
     for (int id : {500, 501}) {
         CCanvas canvas(8, 4, kWindow);
@@ -437,7 +452,9 @@ void DrawPictures(const fs::path& folder, CIcons& icons, const fs::path& program
                                 RGB(0xB9, 0xC2, 0xCC), kPanel}));
     Write(folder, 306, Colours({kInkStrong, kWhite, RGB(0xC3, 0xCF, 0xDD), RGB(0xEE, 0xF3, 0xFB),
                                 kInkStrong, kPanel, kLine, RGB(0xE6, 0xEC, 0xF5)}));
-    if (keyboardStandin) {
+    // The stand-in never replaces a scheme picture drawn by the keyboard's
+    // own tool, whichever of the two runs first.
+    if (keyboardStandin && !fs::exists(folder / L"304.bmp")) {
         std::vector<COLORREF> greys;
         for (int i = 0; i < 17; ++i)
             greys.push_back(RGB(0xE4, 0xE8, 0xED));
