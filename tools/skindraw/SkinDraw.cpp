@@ -17,6 +17,7 @@
 #include "tkui/Skin.h"
 #include "tkui/SkinWnd.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -177,8 +178,9 @@ private:
     std::map<std::string, PicShapes::Picture> m_Icons;
 };
 
-// How one family of buttons looks in each state: the ground of the state's
-// rounded face (none: the ground shows) and its icon colour.
+// How one family of buttons looks, per state: the ground the button sits
+// on, the colour of its rounded face (none where `flat`: the ground shows)
+// and the colour of its icon.
 struct SLook {
     COLORREF ground;
     COLORREF face[5];
@@ -198,8 +200,8 @@ CCanvas ButtonStrip(const PicShapes::Picture& icon, int width, int height, int i
     const double x0 = inset, y0 = inset, x1 = width - inset, y1 = height - inset;
     // The focus ring alone: everything else of picture 0 is transparent.
     CCanvas ring(width, height, kMagenta);
-    for (const auto& s : RoundFrame(x0 - 1, y0 - 1, x1 + 1, y1 + 1, kRadius + 1, 2, kFocus, kMagenta))
-        ring.Paint({s}, 0, 0, width, height);
+    ring.Paint(RoundFrame(x0 - 1, y0 - 1, x1 + 1, y1 + 1, kRadius + 1, 2, kFocus, kMagenta), 0, 0,
+               width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             // Anti-aliased edges towards magenta would leave pink seams.
@@ -389,16 +391,19 @@ std::vector<SElement> Layout()
         {551, {2 * 160 + 2 * kMargin, barsY, 160, 0}, CSkin::CLASS_PROGRESS | kRightX | kBottomY,
          kNoLimits},
         {553, {160 + kMargin, barsY, 160, 0}, CSkin::CLASS_PROGRESS | kRightX | kBottomY, kNoLimits},
-        // The bars' row, the keyboard panel and the title band's ground.
+        // The bars' row, the foot and the title band's ground.
         {30, {0, viewsFoot, 0, kBarsRow}, picture | kStretchX | kBottomY, kNoLimits},
         {352, {0, kFootHeight, 0, 0}, picture | kStretchX | kBottomY, kNoLimits},
         {607, {0, kFootHeight, 0, 0}, button | kLeftX | kBottomY, kNoLimits},
         {355, {40, kFootHeight, 0, kFootHeight}, picture | CSkin::ROLE_SIZE | kStretchX | kBottomY,
          kNoLimits},
+        {10, {0, 0, 0, kHeaderHeight}, picture | drag | kStretchX | kTopY, kNoLimits},
+        // Last, the keyboard and its sides: in a preview, which places
+        // nothing between neighbours, the sides keep their stored numbers
+        // as a place and are covered by every element before them.
         {304, {kMargin, 30, kMargin, 352}, CSkin::CLASS_OPENGL | kStretchX | kBetweenY, kNoLimits},
         {31, {0, 30, kMargin, 352}, picture | kLeftX | kBetweenY, kNoLimits},
         {32, {kMargin, 30, kMargin, 352}, picture | kRightX | kBetweenY, kNoLimits},
-        {10, {0, 0, 0, kHeaderHeight}, picture | drag | kStretchX | kTopY, kNoLimits},
     };
 }
 
