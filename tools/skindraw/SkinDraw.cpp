@@ -260,7 +260,7 @@ CCanvas TabStrip(const PicShapes::Picture& icon)
             canvas.Paint({RoundRect(0, 2, width - 2, 5, 1.5, kAccent)}, left, 0, width, height);
         else
             canvas.Fill(left, height - 1, left + width, height, kStripLine);
-        canvas.Paint(icon, left + 7, 6, 16, ink[state]);
+        canvas.Paint(icon, left + 7, 7, 16, ink[state]); // level with the label
     }
     return canvas;
 }
