@@ -194,7 +194,7 @@ function(tastiro_add_package_targets)
     add_custom_command(OUTPUT ${setup}
         COMMAND ${CMAKE_COMMAND} -DFOLDER=${TASTIRO_FOLDER} -DOUTPUT=${list}
                 -P ${PROJECT_SOURCE_DIR}/installer/FileList.cmake
-        COMMAND ${TASTIRO_MAKENSIS} -V2 -WX -DPROGRAM_DIR=${TASTIRO_FOLDER} -DFILE_LIST=${list}
+        COMMAND ${TASTIRO_MAKENSIS} -V2 -WX -INPUTCHARSET UTF8 -DPROGRAM_DIR=${TASTIRO_FOLDER} -DFILE_LIST=${list}
                 -DOUTFILE=${setup} -DICON=${icon} -DWEB_SITE=${TASTIRO_WEB_SITE} ${script}
         DEPENDS ${inputs} ${script} ${PROJECT_SOURCE_DIR}/installer/FileList.cmake ${icon}
         COMMENT "Building the installer ${setup}"
