@@ -168,9 +168,15 @@ endfunction()
 function(tastiro_add_package_targets)
     get_property(inputs GLOBAL PROPERTY TASTIRO_ALL_STAGED_FILES)
     set(zip ${CMAKE_BINARY_DIR}/Tastiro-${PROJECT_VERSION}.zip)
+    # Names outside ASCII (lesson files) go into the zip as UTF-8, marked
+    # so, whatever the build's locale.
+    set(utf8)
+    if(CMAKE_HOST_UNIX)
+        set(utf8 ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8)
+    endif()
     add_custom_command(OUTPUT ${zip}
         COMMAND ${CMAKE_COMMAND} -E rm -f ${zip}
-        COMMAND ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip Tastiro
+        COMMAND ${utf8} ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip Tastiro
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
         DEPENDS ${inputs}
         COMMENT "Packing ${zip}"

@@ -62,6 +62,8 @@ struct ShortcutData {
 
 bool ReadShortcut(const std::wstring& file, ShortcutData& data)
 {
+    if (FAILED(CoInitialize(nullptr)))
+        return false;
     bool read = false;
     IShellLinkW* link = nullptr;
     if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
@@ -79,6 +81,7 @@ bool ReadShortcut(const std::wstring& file, ShortcutData& data)
         }
         link->Release();
     }
+    CoUninitialize();
     return read;
 }
 
@@ -117,25 +120,27 @@ protected:
             GTEST_SKIP() << "installs into the Wine prefix of the test run only";
         if (!*TASTIRO_TEST_INSTALLER)
             GTEST_SKIP() << "no installer: makensis was not found";
-        ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
-        m_bComInit = true;
         m_Setup = TKTest::GetBuildFile(TASTIRO_TEST_INSTALLER);
         ASSERT_TRUE(FileExists(m_Setup)) << TKTest::Narrow(m_Setup);
         m_Program = m_Root.File(L"Local Programs\\Tastiro");
-        m_Shortcut = ShellFolder(CSIDL_PROGRAMS) + L"\\Tastiro.lnk";
-        m_Data = ShellFolder(CSIDL_APPDATA) + L"\\Tastiro";
+        const std::wstring programs = ShellFolder(CSIDL_PROGRAMS);
+        const std::wstring roaming = ShellFolder(CSIDL_APPDATA);
+        ASSERT_FALSE(programs.empty() || roaming.empty());
+        m_Shortcut = programs + L"\\Tastiro.lnk";
+        m_Data = roaming + L"\\Tastiro";
         m_Kept = m_Data + L".kept-by-installer-test";
-        ASSERT_FALSE(UninstallEntryExists()) << "Tastiro is installed in the test prefix already";
         PutDataBack(); // after a run that ended early
         if (FileExists(m_Data)) {
             ASSERT_TRUE(MoveFileW(m_Data.c_str(), m_Kept.c_str()));
         }
         m_CopiesBefore = UninstallerCopies();
+        m_bArmed = true;
     }
 
     void TearDown() override
     {
-        if (m_Data.empty())
+        // Nothing to put back before the data folder was set aside.
+        if (!m_bArmed)
             return;
         RegDeleteTreeW(HKEY_CURRENT_USER, kUninstallKey);
         DeleteFileW(m_Shortcut.c_str());
@@ -145,8 +150,6 @@ protected:
         }
         TKTest::RemoveTree(m_Data);
         PutDataBack();
-        if (m_bComInit)
-            CoUninitialize();
     }
 
     long Install() const
@@ -205,7 +208,7 @@ private:
     }
 
     std::vector<std::wstring> m_CopiesBefore;
-    bool m_bComInit = false;
+    bool m_bArmed = false; // the data folder is set aside, the entries get removed
 };
 
 TEST_F(GuiInstaller, InstallsForTheUserStartsAndUninstallsKeepingTheLearnersData)

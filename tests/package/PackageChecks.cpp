@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace TKTest {
 
@@ -30,13 +31,36 @@ private:
     HANDLE m_hHandle;
 };
 
-DWORD ActiveProcesses(HANDLE job)
+// The processes of a job that are not the system's own: Wine starts its
+// services and desktop process (from the system folder) on demand, as
+// children of whichever process needs them first, and they stay.
+std::vector<DWORD> ProgramProcesses(HANDLE job)
 {
-    JOBOBJECT_BASIC_ACCOUNTING_INFORMATION info = {};
-    if (!QueryInformationJobObject(job, JobObjectBasicAccountingInformation, &info,
-                                   sizeof(info), nullptr))
-        return 0;
-    return info.ActiveProcesses;
+    struct {
+        JOBOBJECT_BASIC_PROCESS_ID_LIST list;
+        ULONG_PTR more[255];
+    } ids = {};
+    ids.list.NumberOfAssignedProcesses = 256;
+    std::vector<DWORD> found;
+    if (!QueryInformationJobObject(job, JobObjectBasicProcessIdList, &ids, sizeof(ids), nullptr))
+        return found;
+    wchar_t system[MAX_PATH] = {};
+    const UINT systemLength = GetSystemDirectoryW(system, MAX_PATH);
+    const DWORD count = std::min<DWORD>(ids.list.NumberOfProcessIdsInList, 256);
+    for (DWORD i = 0; i < count; ++i) {
+        const DWORD id = static_cast<DWORD>(ids.list.ProcessIdList[i]);
+        CHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, id));
+        if (!process.Get() || WaitForSingleObject(process.Get(), 0) == WAIT_OBJECT_0)
+            continue;
+        wchar_t image[MAX_PATH] = {};
+        DWORD size = MAX_PATH;
+        if (QueryFullProcessImageNameW(process.Get(), 0, image, &size) && systemLength > 0 &&
+            size > systemLength && image[systemLength] == L'\\' &&
+            CompareStringOrdinal(image, systemLength, system, systemLength, TRUE) == CSTR_EQUAL)
+            continue;
+        found.push_back(id);
+    }
+    return found;
 }
 
 } // namespace
@@ -72,14 +96,19 @@ long RunToTheEnd(const std::wstring& commandLine, DWORD timeoutMs)
     bool ended = WaitForSingleObject(process.Get(), timeoutMs) == WAIT_OBJECT_0;
     if (ended)
         GetExitCodeProcess(process.Get(), &exitCode);
-    while (ended && ActiveProcesses(job.Get()) > 0) {
+    while (ended && !ProgramProcesses(job.Get()).empty()) {
         if (GetTickCount() - start > timeoutMs)
             ended = false;
         else
             Sleep(20);
     }
     if (!ended) {
-        TerminateJobObject(job.Get(), 1);
+        for (DWORD id : ProgramProcesses(job.Get())) {
+            CHandle left(OpenProcess(PROCESS_TERMINATE, FALSE, id));
+            if (left.Get())
+                TerminateProcess(left.Get(), 1);
+        }
+        TerminateProcess(process.Get(), 1);
         return -1;
     }
     return static_cast<long>(exitCode);
