@@ -146,6 +146,12 @@ FunctionEnd
 
 Section "Tastiro"
     !insertmacro TASTIRO_WAIT_FOR_CLOSED_PROGRAM
+    ; An earlier version here first takes its own files away (the learner's
+    ; data stays), so that none of them lingers beside the new ones. "_?="
+    ; runs it in place and waits for it.
+    ${If} ${FileExists} "$INSTDIR\${UNINSTALLER}"
+        ExecWait '"$INSTDIR\${UNINSTALLER}" /S _?=$INSTDIR'
+    ${EndIf}
     !insertmacro TASTIRO_INSTALL_FILES
     SetOutPath "$INSTDIR"
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"

@@ -1,7 +1,7 @@
 // The installer as a learner runs it, silently: a per-user installation
 // into a local programs folder of the test, its Start-menu and uninstall
-// entries, the installed program starting, and the uninstaller removing
-// the program but the learner's data only when asked.
+// entries, the installed program starting, an update over it, and the
+// uninstaller removing the program but the learner's data only when asked.
 #include "tests/package/PackageChecks.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/ProgramStart.h"
@@ -211,7 +211,7 @@ private:
     bool m_bArmed = false; // the data folder is set aside, the entries get removed
 };
 
-TEST_F(GuiInstaller, InstallsForTheUserStartsAndUninstallsKeepingTheLearnersData)
+TEST_F(GuiInstaller, InstallsForTheUserStartsUpdatesAndUninstallsKeepingTheLearnersData)
 {
     ASSERT_EQ(0, Install());
     TKTest::ExpectProgramFolderCopy(m_Program, {L"Uninstall.exe"});
@@ -232,7 +232,15 @@ TEST_F(GuiInstaller, InstallsForTheUserStartsAndUninstallsKeepingTheLearnersData
     EXPECT_EQ(m_Program, shortcut.folder);
     TKTest::ExpectTastiroStartsAndCloses(shortcut.folder + L"\\");
 
+    // Installing again over it (an update) keeps what the learner made.
     PlantLearnersFiles();
+    ASSERT_EQ(0, Install());
+    TKTest::ExpectProgramFolderCopy(
+        m_Program, {L"Uninstall.exe", L"Lessons\\LocalLanguage\\En\\User\\",
+                    L"Lessons\\LocalLanguage\\En\\User\\My lesson.txt"});
+    EXPECT_TRUE(FileExists(UserFile()));
+    EXPECT_TRUE(UninstallEntryExists());
+
     EXPECT_EQ(0, Uninstall(L""));
     ExpectProgramRemoved();
     EXPECT_TRUE(FileExists(UserFile()));
