@@ -2,12 +2,15 @@
 // with real virtual keys and scan codes of simulated layouts, on the real
 // typing view, keyboard and progress bars.
 #include "tests/app/TypingRig.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/LayoutSimulator.h"
 #include "tests/support/MsgBoxRecorder.h"
 #include "tests/support/TestText.h"
 
 #include "tkbase/KeyboardApi.h"
 #include "tktutor/Sound.h"
+#include "tktutor/model/Lesson.h"
+#include "tktutor/model/LessonList.h"
 #include "tktutor/model/Lap.h"
 #include "tktutor/model/LapList.h"
 #include "tktutor/model/StatLetter.h"
@@ -15,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -463,6 +468,98 @@ TEST_F(GuiTypingEngine, AResumedLessonStartsAtItsLetterWithItsMarksAndCounts)
     m_Rig.Press({Ch(L'q'), Ch(L'd')});
     EXPECT_EQ(4ul, m_Rig.Doc().GetLetterIndex());
     EXPECT_EQ(4, m_Rig.GoodBar().GetUsedStep());
+}
+
+// The keys that type each character on the active layout, found from the
+// layout itself: a key without or with Shift, a dead key and the space bar
+// for its accent, a dead key and the key of a letter for what the layout
+// composes of them.
+std::map<wchar_t, std::vector<KeyPress>> KeysOfLayout()
+{
+    const TK::CKeyboardApi& api = TK::KeyboardApi();
+    const HKL layout = api.GetKeyboardLayout(0);
+    std::vector<unsigned> scans = {0x39, 0x56};
+    for (unsigned scan = 0x02; scan <= 0x35; ++scan)
+        if (scan != 0x0E && scan != 0x0F && scan != 0x1C && scan != 0x1D && scan != 0x2A)
+            scans.push_back(scan);
+    std::map<wchar_t, std::vector<KeyPress>> keys;
+    std::vector<std::pair<wchar_t, KeyPress>> direct, dead;
+    for (unsigned scan : scans)
+        for (int mods : {TKTest::KEY_PLAIN, KEY_SHIFT}) {
+            BYTE state[256] = {};
+            state[VK_SHIFT] = mods ? 0x80 : 0;
+            const UINT vk = api.MapVirtualKeyExW(scan, MAPVK_VSC_TO_VK, layout);
+            wchar_t buffer[4] = {};
+            const int n = api.ToUnicodeEx(vk, scan, state, buffer, 4, 4, layout);
+            if (n == 1 && !keys.count(buffer[0])) {
+                keys[buffer[0]] = {Sc(scan, mods)};
+                direct.push_back({buffer[0], Sc(scan, mods)});
+            } else if (n < 0) {
+                dead.push_back({buffer[0], Sc(scan, mods)});
+            }
+        }
+    auto translate = [&](const KeyPress& key, wchar_t* buffer) {
+        BYTE state[256] = {};
+        state[VK_SHIFT] = key.mods ? 0x80 : 0;
+        const UINT vk = api.MapVirtualKeyExW(key.value, MAPVK_VSC_TO_VK, layout);
+        return api.ToUnicodeEx(vk, key.value, state, buffer, 4, 0, layout);
+    };
+    for (const auto& accent : dead) {
+        if (!keys.count(accent.first))
+            keys[accent.first] = {accent.second, Sc(0x39)};
+        for (const auto& letter : direct) {
+            wchar_t buffer[4] = {};
+            translate(accent.second, buffer);
+            if (translate(letter.second, buffer) == 1 && !keys.count(buffer[0]))
+                keys[buffer[0]] = {accent.second, letter.second};
+        }
+    }
+    return keys;
+}
+
+// Every lesson of the standard course of each language, typed to its end
+// on its layout with that layout's keys: no error, a finished attempt.
+TEST_F(GuiTypingEngine, EveryShippedLessonIsTypedToItsEnd)
+{
+    const wchar_t* const klids[] = {L"00000409", L"00000407", L"0000040C", L"0000040A"};
+    TKTest::CMsgBoxRecorder box(IDNO);
+    for (const wchar_t* klid : klids) {
+        SCOPED_TRACE(TKTest::Narrow(klid));
+        TKTest::CLayoutSimulator sim({klid});
+        m_Rig.Drop();
+        std::unique_ptr<TKTest::CAppFolders> folders(new TKTest::CAppFolders);
+        std::filesystem::copy(TKTest::GetProgramFolder() + L"Lessons",
+                              folders->Program() + L"\\Lessons",
+                              std::filesystem::copy_options::recursive);
+        m_Rig.StartWith(std::move(folders));
+        const std::map<wchar_t, std::vector<KeyPress>> keys = KeysOfLayout();
+        TK::CLessonList& lessons = *m_Rig.Doc().GetStandardLessons();
+        TK::CLapList& list = *m_Rig.Doc().GetCurrent();
+        unsigned walked = 0;
+        for (unsigned long id = 1; id < lessons.GetCount(); ++id) {
+            if (lessons.GetSection(id) != 0)
+                continue;
+            m_Rig.Main().ActivateLesson(0, static_cast<long>(id));
+            const std::wstring text = m_Rig.Doc().GetTextW();
+            SCOPED_TRACE(TKTest::Narrow(lessons.Get(id)->GetNameSys()));
+            ASSERT_FALSE(text.empty());
+            m_Rig.Press(Vk(VK_F6));
+            const unsigned long attempts = list.GetCount();
+            for (size_t i = 0; i < text.size(); ++i) {
+                const auto found = keys.find(text[i]);
+                ASSERT_TRUE(found != keys.end()) << "no keys for character " << i;
+                m_Rig.Press(found->second);
+                ASSERT_EQ(0u, m_Rig.Doc().GetCurBadChar()) << "at character " << i;
+            }
+            ASSERT_EQ(attempts + 1, list.GetCount()) << "the lesson did not end";
+            const TK::CLap* lap = list.Get(list.GetCount() - 1);
+            ASSERT_NE(nullptr, lap);
+            EXPECT_EQ(text.size(), lap->GetGoodChar());
+            EXPECT_EQ(0u, lap->GetErrorChar());
+            ++walked;
+        }
+        EXPECT_GT(walked, 20u);
+    }
 }
 
 } // namespace
