@@ -158,8 +158,7 @@ void CCore::ShowNextLetter(const wchar_t* expected)
             m_pBaseInput->SetPart(static_cast<unsigned short>(m_pGoodBar->GetUsedRate()));
         m_pBaseInput->ResetSpeedLetter();
     }
-    if (m_pLetterBar)
-        m_pLetterBar->Reset();
+    ResetLetterBar();
     if (m_pBaseInput)
         m_pBaseInput->SetMainText(m_pDoc->GetTextA(), m_pDoc->GetLetterIndex());
     if (m_pKeyboard)
@@ -212,6 +211,13 @@ const wchar_t* CCore::NextLesson()
     return m_pDoc->GetCurrentLetter();
 }
 
+void CCore::ResetLetterBar()
+{
+    // An empty bar is not repainted.
+    if (m_pLetterBar && m_pLetterBar->GetUsedStep())
+        m_pLetterBar->Reset();
+}
+
 void CCore::ResetWord()
 {
     m_bWordError = 0;
@@ -223,8 +229,7 @@ void CCore::AddError()
     m_pDoc->AddBadChar();
     if (m_pErrorBar)
         m_pErrorBar->AddStep();
-    if (m_pLetterBar)
-        m_pLetterBar->Reset();
+    ResetLetterBar();
     m_bWordError = 1;
 }
 

@@ -61,6 +61,7 @@ private:
     static int Translate(UINT virtualKey, UINT scanCode, wchar_t* ch);
     // The word that ends at a space of the lesson.
     void CloseWord();
+    void ResetLetterBar();
     // After a correct key: bars, view and keyboard to the next character.
     void ShowNextLetter(const wchar_t* expected);
 

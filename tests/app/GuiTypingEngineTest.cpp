@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -536,6 +537,7 @@ TEST_F(GuiTypingEngine, EveryShippedLessonIsTypedToItsEnd)
         TK::CLessonList& lessons = *m_Rig.Doc().GetStandardLessons();
         TK::CLapList& list = *m_Rig.Doc().GetCurrent();
         unsigned walked = 0;
+        size_t characters = 0;
         for (unsigned long id = 1; id < lessons.GetCount(); ++id) {
             if (lessons.GetSection(id) != 0)
                 continue;
@@ -557,8 +559,11 @@ TEST_F(GuiTypingEngine, EveryShippedLessonIsTypedToItsEnd)
             EXPECT_EQ(text.size(), lap->GetGoodChar());
             EXPECT_EQ(0u, lap->GetErrorChar());
             ++walked;
+            characters += text.size();
         }
         EXPECT_GT(walked, 20u);
+        std::printf("%s: %u lessons, %zu characters typed\n", TKTest::Narrow(klid).c_str(),
+                    walked, characters);
     }
 }
 
