@@ -84,6 +84,11 @@ int CKeyboard::Create(HINSTANCE instance, HWND parent, DWORD style, RECT& rect, 
     InitGL();
     delete m_pHands;
     m_pHands = new CHands();
+    // The window's first size came before its context.
+    RECT client = {};
+    GetClientRect(&client);
+    m_GLC.Ortho(0, client.right, 0, client.bottom, -60, 60);
+    RefreshSizeKey();
     return made;
 }
 
