@@ -20,6 +20,33 @@ const float HAND_DEPTH = 70;
 // Room around the fitted keys, in pixels of the window.
 const float FIT_MARGIN = 6;
 const unsigned long kAllColumns = static_cast<unsigned long>(-1);
+const wchar_t CAPTION_FONT[] = L"Arial";
+
+// Scan codes of the keys that type no character but carry a symbol.
+enum : unsigned char {
+    SCAN_BACKSPACE = 0x0E, SCAN_TAB = 0x0F, SCAN_ENTER = 0x1C, SCAN_LEFT_SHIFT = 0x2A,
+    SCAN_RIGHT_SHIFT = 0x36, SCAN_CAPS = 0x3A, SCAN_UP = 0x48, SCAN_LEFT = 0x4B,
+    SCAN_RIGHT = 0x4D, SCAN_DOWN = 0x50,
+};
+
+// Symbols as line strips around the symbol's centre, in units of the
+// symbol's size; a point of x = END ends a strip.
+struct SSymbolPoint {
+    float x, y;
+};
+const float END = 99;
+const SSymbolPoint kBackspace[] = {{0.55f, 0}, {-0.55f, 0}, {END, 0}, {-0.25f, 0.3f},
+                                   {-0.55f, 0}, {-0.25f, -0.3f}, {END, 0}};
+const SSymbolPoint kTab[] = {{-0.55f, 0}, {0.45f, 0}, {END, 0}, {0.15f, 0.3f}, {0.45f, 0},
+                             {0.15f, -0.3f}, {END, 0}, {0.55f, 0.35f}, {0.55f, -0.35f}, {END, 0}};
+const SSymbolPoint kEnter[] = {{0.5f, 0.45f}, {0.5f, -0.1f}, {-0.5f, -0.1f}, {END, 0},
+                               {-0.2f, 0.2f}, {-0.5f, -0.1f}, {-0.2f, -0.4f}, {END, 0}};
+const SSymbolPoint kShift[] = {{0, 0.5f},      {0.45f, 0.05f}, {0.2f, 0.05f},  {0.2f, -0.45f},
+                               {-0.2f, -0.45f}, {-0.2f, 0.05f}, {-0.45f, 0.05f}, {0, 0.5f},
+                               {END, 0}};
+const SSymbolPoint kCaps[] = {{0, 0.55f},     {0.4f, 0.15f},  {0.18f, 0.15f}, {0.18f, -0.2f},
+                              {-0.18f, -0.2f}, {-0.18f, 0.15f}, {-0.4f, 0.15f}, {0, 0.55f},
+                              {END, 0},        {-0.18f, -0.4f}, {0.18f, -0.4f}, {END, 0}};
 
 // The colours a scheme picture too narrow for them leaves out: neutral keys,
 // a dark blue lit key, a light grey background.
@@ -62,7 +89,9 @@ SOctagon KeyOctagon(const CKey& key)
 
 } // namespace
 
-CKeyboard::CKeyboard() : m_nColourShema(0), m_nShowText(1), m_nShowHands(1), m_pHands(nullptr)
+CKeyboard::CKeyboard()
+    : m_nColourShema(0), m_nShowText(1), m_nShowHands(1), m_pHands(nullptr), m_fScale(0),
+      m_fOffsetX(0), m_fOffsetY(0), m_nClientHeight(0)
 {
 }
 
@@ -75,6 +104,8 @@ CKeyboard::~CKeyboard()
 
 int CKeyboard::Create(HINSTANCE instance, HWND parent, DWORD style, RECT& rect, DWORD id)
 {
+    // Keycaps read best in a plain sans-serif face.
+    m_GLC.SetNameFont(CAPTION_FONT);
     const int made = COpenGL::Create(instance, parent, style, rect, id);
     if (!made)
         return made;
@@ -82,6 +113,11 @@ int CKeyboard::Create(HINSTANCE instance, HWND parent, DWORD style, RECT& rect, 
     InitGL();
     delete m_pHands;
     m_pHands = new CHands();
+    // The window's first size came before its context.
+    RECT client = {};
+    GetClientRect(&client);
+    m_GLC.Ortho(0, client.right, 0, client.bottom, -60, 60);
+    RefreshSizeKey();
     return made;
 }
 
@@ -240,6 +276,22 @@ void CKeyboard::RefreshSizeKey()
     tagKeyDraw pen = {0, client.bottom - 2 * GetKey(0)->GetHight()};
     for (int i = 0; i < GetCount(); ++i)
         GetKey(i)->Calculate(pen);
+    FitKeys(static_cast<float>(client.right), static_cast<float>(client.bottom));
+}
+
+int CKeyboard::GetKeyClientRect(const CKey* key, RECT& rect) const
+{
+    if (!key || !IsDrawn(*key) || m_fScale <= 0)
+        return 0;
+    auto x = [this](float value) { return static_cast<LONG>(value * m_fScale + m_fOffsetX + 0.5f); };
+    auto y = [this](float value) {
+        return static_cast<LONG>(m_nClientHeight - (value * m_fScale + m_fOffsetY) + 0.5f);
+    };
+    rect.left = x(key->GetX());
+    rect.right = x(key->GetX2() + 1);
+    rect.top = y(key->GetY2() + 1);
+    rect.bottom = y(key->GetY());
+    return 1;
 }
 
 float CKeyboard::GetLength() const
@@ -272,7 +324,9 @@ void CKeyboard::Draw(HDC)
     RECT client = {};
     GetClientRect(&client);
     glPushMatrix();
-    FitKeys(static_cast<float>(client.right), static_cast<float>(client.bottom));
+    glTranslatef(m_fOffsetX, m_fOffsetY, 0);
+    // Depths flattened: what is drawn first stays in front.
+    glScalef(m_fScale, m_fScale, 0);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     if (m_nShowHands)
         DrawHand();
@@ -285,7 +339,9 @@ void CKeyboard::Draw(HDC)
 
 void CKeyboard::FitKeys(float width, float height)
 {
-    // The box of the drawn keys is scaled to fit the window and centred.
+    m_nClientHeight = static_cast<int>(height);
+    m_fScale = 0;
+    m_fOffsetX = m_fOffsetY = 0;
     float left = 0, bottom = 0, right = 0, top = 0;
     bool any = false;
     for (int i = 0; i < GetCount(); ++i) {
@@ -306,12 +362,10 @@ void CKeyboard::FitKeys(float width, float height)
     }
     if (!any || right <= left || top <= bottom)
         return;
-    const float scale = std::max(0.0f, std::min((width - 2 * FIT_MARGIN) / (right - left),
-                                                 (height - 2 * FIT_MARGIN) / (top - bottom)));
-    glTranslatef(width / 2, height / 2, 0);
-    // Depths flattened: what is drawn first stays in front.
-    glScalef(scale, scale, 0);
-    glTranslatef(-(left + right) / 2, -(bottom + top) / 2, 0);
+    m_fScale = std::max(0.0f, std::min((width - 2 * FIT_MARGIN) / (right - left),
+                                       (height - 2 * FIT_MARGIN) / (top - bottom)));
+    m_fOffsetX = width / 2 - m_fScale * (left + right) / 2;
+    m_fOffsetY = height / 2 - m_fScale * (bottom + top) / 2;
 }
 
 void CKeyboard::DrawHand()
@@ -374,9 +428,12 @@ void CKeyboard::DrawKey(const CKey& key)
     if (!IsDrawn(key))
         return;
     const float size = key.GetOneKey() ? 32.0f : 20.0f;
-    // Control characters (Tab, Backspace, Esc) have no glyph worth showing.
+    // Control characters (Tab, Backspace, Esc) have no glyph worth showing;
+    // such keys and those without a character show their symbol instead.
     if (key.GetLower() >= L' ')
         DrawLetter(key, key.GetLowerCaption(), 11, size);
+    else
+        DrawSymbol(key);
     if (key.GetUpper() >= L' ' && !key.GetOneKey())
         DrawLetter(key, key.GetUpperCaption(), 20, 20);
 
@@ -389,8 +446,8 @@ void CKeyboard::DrawKey(const CKey& key)
         const SOctagon face = shape.Inset(4, 3);
         glBegin(GL_POLYGON);
         for (int i = 0; i < 8; ++i) {
-            const unsigned long lower = key.GetActive() ? COLOUR_ACTIVE : finger + 6;
-            const unsigned long upper = key.GetActive() ? COLOUR_ACTIVE_LIGHT : finger;
+            const unsigned long lower = key.GetActive() ? static_cast<unsigned long>(COLOUR_ACTIVE) : finger + 6;
+            const unsigned long upper = key.GetActive() ? static_cast<unsigned long>(COLOUR_ACTIVE_LIGHT) : finger;
             const unsigned long index = i < 3 ? lower : upper;
             PaletteColour(index).SetColorGL(lighten, 0, 0);
             face.Vertex(i);
@@ -420,12 +477,8 @@ void CKeyboard::DrawKey(const CKey& key)
     }
 }
 
-void CKeyboard::DrawLetter(const CKey& key, const char* caption, float offset, float size)
+void CKeyboard::SetCaptionColour(const CKey& key) const
 {
-    if (m_GLC.GetFontBase() == CGLC::FONT_BASE_NONE)
-        return;
-    const unsigned char glyph = static_cast<unsigned char>(caption[0]);
-    glPushMatrix();
     if (key.GetActive()) {
         const unsigned char extreme = key.GetContrast() ? 255 : 0;
         if (key.GetTypeView() == VIEW_3D)
@@ -435,10 +488,82 @@ void CKeyboard::DrawLetter(const CKey& key, const char* caption, float offset, f
     } else {
         PaletteColour(COLOUR_CAPTION).SetColorGL(0, key.GetContrast() ? 255 : 0, 0);
     }
+}
+
+void CKeyboard::DrawLetter(const CKey& key, const char* caption, float offset, float size)
+{
+    if (m_GLC.GetFontBase() == CGLC::FONT_BASE_NONE)
+        return;
+    const unsigned char glyph = static_cast<unsigned char>(caption[0]);
+    float x = key.GetX() + offset;
+    // A key's one letter stands in the middle of its width.
+    if (key.GetOneKey()) {
+        const float width = key.GetX2() - key.GetX() + 1;
+        const float advance = m_GLC.GetGlyphAdvance(glyph) * size;
+        if (advance > 0 && advance < width)
+            x = key.GetX() + (width - advance) / 2;
+    }
+    glPushMatrix();
+    SetCaptionColour(key);
     glScalef(size, size, 0);
-    glTranslatef((key.GetX() + offset) / size, (key.GetY() + offset) / size, CAPTION_DEPTH);
+    glTranslatef(x / size, (key.GetY() + offset) / size, CAPTION_DEPTH);
     glCallList(m_GLC.GetFontBase() + glyph);
     glPopMatrix();
+}
+
+void CKeyboard::DrawSymbol(const CKey& key)
+{
+    const SSymbolPoint* symbol = nullptr;
+    size_t count = 0;
+    auto pick = [&](const SSymbolPoint* points, size_t n) {
+        symbol = points;
+        count = n;
+    };
+    bool filled = false;
+    int turn = 0; // the arrow keys: one triangle, turned by quarters
+    switch (key.GetCode()) {
+    case SCAN_BACKSPACE: pick(kBackspace, sizeof(kBackspace) / sizeof(*kBackspace)); break;
+    case SCAN_TAB: pick(kTab, sizeof(kTab) / sizeof(*kTab)); break;
+    case SCAN_ENTER: pick(kEnter, sizeof(kEnter) / sizeof(*kEnter)); break;
+    case SCAN_LEFT_SHIFT:
+    case SCAN_RIGHT_SHIFT: pick(kShift, sizeof(kShift) / sizeof(*kShift)); break;
+    case SCAN_CAPS: pick(kCaps, sizeof(kCaps) / sizeof(*kCaps)); break;
+    case SCAN_UP: filled = true; turn = 0; break;
+    case SCAN_LEFT: filled = true; turn = 1; break;
+    case SCAN_DOWN: filled = true; turn = 2; break;
+    case SCAN_RIGHT: filled = true; turn = 3; break;
+    default: return;
+    }
+    // About a letter's size, standing where a caption would start on a
+    // wide key, in the middle of a common one.
+    const float unit = 14;
+    const float width = key.GetX2() - key.GetX();
+    const float cx = width > 60 ? key.GetX() + 11 + unit : key.GetCX();
+    const float cy = key.GetCY();
+    SetCaptionColour(key);
+    if (filled) {
+        static const float kTriangle[3][2] = {{0, 0.45f}, {0.4f, -0.3f}, {-0.4f, -0.3f}};
+        static const float kTurn[4][4] = {{1, 0, 0, 1}, {0, -1, 1, 0}, {-1, 0, 0, -1}, {0, 1, -1, 0}};
+        const float* m = kTurn[turn];
+        glBegin(GL_TRIANGLES);
+        for (const auto& p : kTriangle)
+            glVertex3f(cx + unit * (m[0] * p[0] + m[1] * p[1]),
+                       cy + unit * (m[2] * p[0] + m[3] * p[1]), CAPTION_DEPTH);
+        glEnd();
+        return;
+    }
+    glLineWidth(std::max(1.5f, 2.2f * m_fScale));
+    glBegin(GL_LINE_STRIP);
+    for (size_t i = 0; i < count; ++i) {
+        if (symbol[i].x == END) {
+            glEnd();
+            glBegin(GL_LINE_STRIP);
+            continue;
+        }
+        glVertex3f(cx + unit * symbol[i].x, cy + unit * symbol[i].y, CAPTION_DEPTH);
+    }
+    glEnd();
+    glLineWidth(1.0f);
 }
 
 } // namespace TK
