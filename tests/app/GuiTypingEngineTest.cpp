@@ -207,6 +207,23 @@ TEST_F(GuiTypingEngine, PauseScreenKeysAndTheWaysInAndOut)
         EXPECT_EQ(0, main.GetCore()->GetFlagStart()) << "only a key starts the letter timer";
         EXPECT_EQ(t.paused ? 0 : 1, m_Rig.Keyboard().GetShowHands());
     }
+    // The message loop leaves the main window's key-downs untranslated.
+    const struct {
+        HWND hwnd;
+        UINT message;
+        int own;
+    } messages[] = {
+        {main.GetHandle(), WM_KEYDOWN, 1},
+        {main.GetHandle(), WM_CHAR, 0},
+        {main.GetHandle(), WM_SYSKEYDOWN, 0},
+        {m_Rig.View().GetHandle(), WM_KEYDOWN, 0},
+    };
+    for (const auto& m : messages) {
+        MSG msg = {m.hwnd, m.message, 'A', 0x1E0001, 0, {0, 0}};
+        EXPECT_EQ(m.own, main.IsOwnTypingKey(&msg)) << m.message;
+    }
+    EXPECT_EQ(0, main.IsOwnTypingKey(nullptr));
+
     // A right click on the typing view reaches the main window.
     SendMessageW(m_Rig.View().GetHandle(), WM_RBUTTONDOWN, 0, MAKELPARAM(5, 5));
     EXPECT_EQ(0, main.GetPause());
