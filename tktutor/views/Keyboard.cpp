@@ -492,7 +492,7 @@ void CKeyboard::SetCaptionColour(const CKey& key) const
 
 void CKeyboard::DrawLetter(const CKey& key, const char* caption, float offset, float size)
 {
-    if (m_GLC.GetFontBase() == CGLC::FONT_BASE_NONE)
+    if (m_GLC.GetFontBase() == CGLC::FONT_BASE_NONE || !caption[0])
         return;
     const unsigned char glyph = static_cast<unsigned char>(caption[0]);
     float x = key.GetX() + offset;
