@@ -193,7 +193,7 @@ TEST_F(GuiKeyboard, TheHandsPointWithTheStrikingFinger)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "character " << char(c.ch));
         m_Keyboard.SetActiveKey(c.ch, c.shiftState);
-        ASSERT_TRUE(Take("hands"));
+        ASSERT_TRUE(Take("hands-" + std::to_string(static_cast<int>(c.ch))));
         for (unsigned char scan : c.marked) {
             if (scan) {
                 EXPECT_GT(redNear(scan), 0) << "scan code " << int(scan);
