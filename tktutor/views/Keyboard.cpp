@@ -113,6 +113,9 @@ int CKeyboard::Create(HINSTANCE instance, HWND parent, DWORD style, RECT& rect, 
     InitGL();
     delete m_pHands;
     m_pHands = new CHands();
+    // Hands made now follow a contrast the keys were given before.
+    if (GetCount() && GetKey(0)->GetContrast())
+        SetContrast(GetKey(0)->GetContrast());
     // The window's first size came before its context.
     RECT client = {};
     GetClientRect(&client);
