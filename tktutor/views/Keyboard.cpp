@@ -444,8 +444,8 @@ void CKeyboard::DrawKey(const CKey& key)
         SetCaptionColour(key);
         glLineWidth(std::max(1.5f, 2.5f * m_fScale));
         glBegin(GL_LINES);
-        glVertex3f(key.GetCX() - 6, key.GetY() + 6, CAPTION_DEPTH);
-        glVertex3f(key.GetCX() + 6, key.GetY() + 6, CAPTION_DEPTH);
+        glVertex3f(key.GetCX() - 5, key.GetY() + 5, CAPTION_DEPTH);
+        glVertex3f(key.GetCX() + 5, key.GetY() + 5, CAPTION_DEPTH);
         glEnd();
         glLineWidth(1.0f);
     }
