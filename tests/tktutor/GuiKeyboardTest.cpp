@@ -193,7 +193,7 @@ TEST_F(GuiKeyboard, TheHandsPointWithTheStrikingFinger)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "character " << char(c.ch));
         m_Keyboard.SetActiveKey(c.ch, c.shiftState);
-        ASSERT_TRUE(Take("hands"));
+        ASSERT_TRUE(Take("hands-" + std::to_string(static_cast<int>(c.ch))));
         for (unsigned char scan : c.marked) {
             if (scan) {
                 EXPECT_GT(redNear(scan), 0) << "scan code " << int(scan);
@@ -250,6 +250,15 @@ TEST_F(GuiKeyboard, KeysWithoutACharacterShowTheirSymbolOrNothing)
         EXPECT_GT(m_Shot.Count(Place(scan), caption, 8), 10) << "scan code " << int(scan);
     for (unsigned char scan : {static_cast<unsigned char>(0x1D), static_cast<unsigned char>(0x38)})
         EXPECT_EQ(0, m_Shot.Count(Place(scan), caption, 8)) << "scan code " << int(scan);
+    // The home keys' bar below the letter, which D does not have.
+    auto belowLetter = [this, caption](unsigned char scan) {
+        RECT r = Place(scan);
+        r.top = r.bottom - (r.bottom - r.top) / 4;
+        return m_Shot.Count(r, caption, 8);
+    };
+    EXPECT_GT(belowLetter(SCAN_F), 4);
+    EXPECT_GT(belowLetter(SCAN_J), 4);
+    EXPECT_EQ(0, belowLetter(SCAN_D));
 }
 
 TEST_F(GuiKeyboard, FlatKeysAreFilledAndOutlinedRaisedKeysAreShaded)
