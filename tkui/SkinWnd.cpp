@@ -111,7 +111,11 @@ int CSkinWnd::Serialize(std::istream& in)
     const unsigned short count = SerializeUS(in);
     for (unsigned short i = 0; i < count && in; ++i) {
         CSkin record;
-        if (record.Serialize(in) < 0)
+        const int read = record.Serialize(in);
+        // A refused record was reported; nothing after it can be trusted.
+        if (read == 0)
+            return 0;
+        if (read < 0)
             break;
         const DWORD elementClass = record.GetStyle(CSkin::STYLE_CLASS);
         CSkin* skin = NewSkin(record.GetID(), elementClass);
@@ -206,7 +210,7 @@ int CSkinWnd::RefreshSkins()
         std::vector<const CSkin*> updated;
         for (unsigned short i = 0; i < count; ++i) {
             CSkin record;
-            if (record.Serialize(in) < 0)
+            if (record.Serialize(in) <= 0)
                 break;
             CSkin* skin = GetSkinByID(record.GetID());
             if (!skin) {

@@ -1,6 +1,5 @@
 #include "app/core/HeaderDoc.h"
 
-#include "tkbase/MsgBox.h"
 #include "tkbase/Platform.h"
 #include "tkbase/Serialize.h"
 
@@ -80,14 +79,8 @@ void CHeaderDoc::Serialize(std::ostream& out) const
 
 int CHeaderDoc::Serialize(std::istream& in)
 {
-    const unsigned short version = TK::SerializeUS(in);
-    if (!in)
-        return TK::RecordDamaged(in);
-    if (version == 0) {
-        // Refused: nothing after it may be read either.
-        TK::MsgBox(nullptr, L"Wrong version file: *.usr", L"", MB_OK);
-        return TK::RecordDamaged(in);
-    }
+    if (!TK::RecordVersionGood(in, TK::SerializeUS(in), L"Wrong version file: *.usr"))
+        return 0;
     TK::CString nick, fullName, description, picture;
     nick.Serialize(in);
     fullName.Serialize(in);
