@@ -65,7 +65,20 @@ int CHeaderDoc::Load(const wchar_t* path)
     if (!in.is_open())
         return 0;
     Serialize(in);
+    TakeNickFromFile(path);
     return 1;
+}
+
+void CHeaderDoc::TakeNickFromFile(const wchar_t* path)
+{
+    if (!path)
+        return;
+    std::wstring name(PathFindFileNameW(path));
+    const size_t dot = name.rfind(L'.');
+    if (dot != std::wstring::npos && dot > 0)
+        name.resize(dot);
+    if (!name.empty())
+        m_Nick = name.c_str();
 }
 
 void CHeaderDoc::Serialize(std::ostream& out) const
