@@ -2,12 +2,10 @@
 
 #include "tkbase/PictureFile.h"
 
-
 namespace TK {
 
 namespace {
 
-const WORD kSignature = 0x4D42; // "BM"
 // The largest file a picture of the largest accepted size can need.
 const size_t kFileLimit = static_cast<size_t>(MAX_PICTURE_SIDE) * MAX_PICTURE_SIDE * 4 + 64 * 1024;
 
@@ -82,8 +80,8 @@ bool CDib::Load(const wchar_t* path)
     // The size field decides the block, but never beyond the real file; the
     // whole file must pass the check the system's loader relies on too.
     const DWORD declared = GetUL(file.data() + 2);
-    if ((file[0] | file[1] << 8) != kSignature || declared < BMP_FILE_HEADER_SIZE ||
-        file.size() < declared || !CheckBmpFile(file.data(), file.size()))
+    if (!CheckBmpFile(file.data(), file.size()) || declared < BMP_FILE_HEADER_SIZE ||
+        file.size() < declared)
         return false;
     file.resize(declared);
     file.erase(file.begin(), file.begin() + BMP_FILE_HEADER_SIZE);
