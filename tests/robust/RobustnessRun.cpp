@@ -459,12 +459,17 @@ int main(int argc, char** argv)
     PROCESS_MEMORY_COUNTERS memory = {};
     memory.cb = sizeof(memory);
     GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof(memory));
-    const double peakPrivate = memory.PeakPagefileUsage / (1024.0 * 1024.0);
-    std::printf("peak memory: %.1f MiB private, %.1f MiB working set (limit %lu MiB)\n",
-                peakPrivate, memory.PeakWorkingSetSize / (1024.0 * 1024.0), memoryMib);
+    // Wine keeps no peak of the private bytes, only of the working set: the
+    // larger of the two is held against the limit.
+    const double mib = 1024.0 * 1024.0;
+    const double peakPrivate = memory.PeakPagefileUsage / mib;
+    const double peakWorkingSet = memory.PeakWorkingSetSize / mib;
+    const double peak = std::max(peakPrivate, peakWorkingSet);
+    std::printf("peak memory: %.1f MiB working set, %.1f MiB private (limit %lu MiB)\n",
+                peakWorkingSet, peakPrivate, memoryMib);
     std::printf("no crash, no hang; time: %.1f s; time limit per input %lu ms\n",
                 Ms(runStart, runEnd, frequency) / 1000.0, g_nLimitMs.load());
-    if (peakPrivate > memoryMib) {
+    if (peak > memoryMib) {
         std::printf("FAILED: peak memory over the limit\n");
         failed = true;
     }
