@@ -1,6 +1,7 @@
 #include "tkbase/Bitmap.h"
 
 #include "tkbase/MsgBox.h"
+#include "tkbase/PictureFile.h"
 
 #include <algorithm>
 #include <climits>
@@ -208,7 +209,9 @@ void AddRuns(const unsigned char* row, LONG width, LONG y, const CTransparentRan
 
 HBITMAP GetBITMAPW(const wchar_t* path)
 {
-    if (!path)
+    // The system loader trusts the file's sizes and offsets: it only gets
+    // files whose every part was checked to lie inside them.
+    if (!IsSoundBmpFile(path))
         return nullptr;
     return static_cast<HBITMAP>(
         LoadImageW(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
@@ -218,8 +221,13 @@ HBITMAP GetBITMAPA(const char* path)
 {
     if (!path)
         return nullptr;
-    return static_cast<HBITMAP>(
-        LoadImageA(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    const int size = MultiByteToWideChar(CP_ACP, 0, path, -1, nullptr, 0);
+    if (size <= 0)
+        return nullptr;
+    std::vector<wchar_t> wide(static_cast<size_t>(size));
+    if (MultiByteToWideChar(CP_ACP, 0, path, -1, wide.data(), size) != size)
+        return nullptr;
+    return GetBITMAPW(wide.data());
 }
 
 void DrawBitmap(HDC target, HBITMAP bitmap, int x, int y, int xSrc, int ySrc)
@@ -249,7 +257,11 @@ HRGN CreateRegion(HBITMAP bitmap, COLORREF transparent, COLORREF tolerance)
         return nullptr;
     const LONG width = info.bmWidth, height = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
     CMemoryDC memory(nullptr);
-    if (!memory.Get() || width <= 0 || height <= 0)
+    // Larger pictures come from no file we accept; scanning them would take
+    // minutes.
+    if (!memory.Get() || width <= 0 || height <= 0 ||
+        static_cast<unsigned long>(width) > MAX_PICTURE_SIDE ||
+        static_cast<unsigned long>(height) > MAX_PICTURE_SIDE)
         return nullptr;
 
     // The pixels come as 24-bit bottom-up rows (the skin files' own form, so

@@ -9,7 +9,9 @@
 
 namespace TK {
 
-// The BMP file as a DIB section at its own size; null on failure.
+// The BMP file as a DIB section at its own size; null on failure, and for a
+// file whose headers do not pass the checks of IsSoundBmpFile (it never
+// reaches the system's loader).
 TKBASE_API HBITMAP GetBITMAPW(const wchar_t* path);
 TKBASE_API HBITMAP GetBITMAPA(const char* path);
 
@@ -20,8 +22,9 @@ TKBASE_API void DrawBitmap(HDC target, HBITMAP bitmap, int x, int y, int xSrc, i
 // The region of the bitmap's pixels that are not transparent: a pixel is
 // transparent when each of its red, green and blue lies in
 // [c, min(255, c + t)] for that component c of `transparent` and t of
-// `tolerance`. Always deletes `bitmap`. Null when the region cannot be made;
-// an empty region for a wholly transparent picture.
+// `tolerance`. Always deletes `bitmap`. Null when the region cannot be made
+// or the bitmap is over MAX_PICTURE_SIDE a side; an empty region for a
+// wholly transparent picture.
 TKBASE_API HRGN CreateRegion(HBITMAP bitmap, COLORREF transparent, COLORREF tolerance);
 
 // Replaces `colours` by the pixels (alpha 0) of one stored row, or all rows

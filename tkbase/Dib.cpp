@@ -1,47 +1,13 @@
 #include "tkbase/Dib.h"
 
-#include <climits>
-#include <cstring>
-#include <new>
+#include "tkbase/PictureFile.h"
 
 namespace TK {
 
 namespace {
 
-const WORD kSignature = 0x4D42; // "BM"
-const size_t kFileHeaderSize = 14;
-
-// Owns a file handle of the loader.
-class CFileHandle {
-public:
-    explicit CFileHandle(HANDLE handle) : m_hFile(handle) {}
-    ~CFileHandle()
-    {
-        if (IsOpen())
-            CloseHandle(m_hFile);
-    }
-    CFileHandle(const CFileHandle&) = delete;
-    CFileHandle& operator=(const CFileHandle&) = delete;
-    bool IsOpen() const { return m_hFile != INVALID_HANDLE_VALUE; }
-    HANDLE Get() const { return m_hFile; }
-
-private:
-    HANDLE m_hFile;
-};
-
-bool ReadExactly(HANDLE file, void* buffer, size_t size)
-{
-    unsigned char* p = static_cast<unsigned char*>(buffer);
-    while (size > 0) {
-        DWORD chunk = static_cast<DWORD>(size < 0x40000000 ? size : 0x40000000);
-        DWORD read = 0;
-        if (!ReadFile(file, p, chunk, &read, nullptr) || read == 0)
-            return false;
-        p += read;
-        size -= read;
-    }
-    return true;
-}
+// The largest file a picture of the largest accepted size can need.
+const size_t kFileLimit = static_cast<size_t>(MAX_PICTURE_SIDE) * MAX_PICTURE_SIDE * 4 + 64 * 1024;
 
 DWORD GetUL(const unsigned char* p)
 {
@@ -108,26 +74,19 @@ void CDib::Free()
 bool CDib::Load(const wchar_t* path)
 {
     Free();
-    if (!path)
+    std::vector<unsigned char> file;
+    if (!path || !ReadWholeFile(path, kFileLimit, file) || file.size() < BMP_FILE_HEADER_SIZE)
         return false;
-    CFileHandle file(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr));
-    LARGE_INTEGER fileSize = {};
-    unsigned char fileHeader[kFileHeaderSize];
-    if (!file.IsOpen() || !GetFileSizeEx(file.Get(), &fileSize) ||
-        !ReadExactly(file.Get(), fileHeader, sizeof(fileHeader)))
+    // The size field decides the block, but never beyond the real file; the
+    // whole file must pass the check the system's loader relies on too.
+    const DWORD declared = GetUL(file.data() + 2);
+    if (!CheckBmpFile(file.data(), file.size()) || declared < BMP_FILE_HEADER_SIZE ||
+        file.size() < declared)
         return false;
-    // The size field decides the block, but never beyond the real file.
-    DWORD declared = GetUL(fileHeader + 2);
-    if ((fileHeader[0] | fileHeader[1] << 8) != kSignature || declared < kFileHeaderSize ||
-        static_cast<ULONGLONG>(fileSize.QuadPart) < declared)
-        return false;
-    try {
-        m_Block.resize(declared - kFileHeaderSize);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    if (!ReadExactly(file.Get(), m_Block.data(), m_Block.size()) || !Attach()) {
+    file.resize(declared);
+    file.erase(file.begin(), file.begin() + BMP_FILE_HEADER_SIZE);
+    m_Block.swap(file);
+    if (!Attach()) {
         Free();
         return false;
     }
@@ -136,82 +95,27 @@ bool CDib::Load(const wchar_t* path)
 
 bool CDib::Attach()
 {
+    BmpLayout layout;
+    if (!CheckBmpInfo(m_Block.data(), m_Block.size(), BMP_PIXELS_FOLLOW, layout))
+        return false;
     const unsigned char* block = m_Block.data();
-    const ULONGLONG size = m_Block.size();
-    if (size < sizeof(DWORD))
-        return false;
-    const DWORD headerSize = GetUL(block);
-    if ((headerSize != sizeof(BITMAPCOREHEADER) && headerSize != sizeof(BITMAPINFOHEADER) &&
-         headerSize != sizeof(BITMAPV4HEADER) && headerSize != sizeof(BITMAPV5HEADER)) ||
-        size < headerSize)
-        return false;
-
-    ULONGLONG masksSize = 0;
-    if (headerSize == sizeof(BITMAPCOREHEADER)) {
-        BITMAPCOREHEADER core;
-        std::memcpy(&core, block, sizeof(core));
-        m_nWidth = core.bcWidth;
-        m_nHeight = core.bcHeight;
-        m_nPlanes = core.bcPlanes;
-        m_nBitCount = core.bcBitCount;
-        m_nCompression = BI_RGB;
-        m_nColourEntry = sizeof(RGBTRIPLE);
-        m_nColoursUsed = 0;
-        m_nImageSize = 0;
-    } else {
-        BITMAPINFOHEADER info;
-        std::memcpy(&info, block, sizeof(info));
-        if (info.biWidth < 0 || info.biHeight == LONG_MIN)
-            return false;
-        m_nWidth = static_cast<unsigned long>(info.biWidth);
-        m_nHeight = static_cast<unsigned long>(info.biHeight < 0 ? -info.biHeight : info.biHeight);
-        m_nPlanes = info.biPlanes;
-        m_nBitCount = info.biBitCount;
-        m_nCompression = info.biCompression;
-        m_nColourEntry = sizeof(RGBQUAD);
-        m_nColoursUsed = info.biClrUsed;
-        m_nImageSize = info.biSizeImage;
-        if (m_nCompression == BI_BITFIELDS) {
-            // The larger headers hold the masks themselves; the 40-byte one
-            // is followed by them.
-            if (headerSize == sizeof(BITMAPINFOHEADER))
-                masksSize = 3 * sizeof(DWORD);
-            if (size < headerSize + masksSize)
-                return false;
-            m_pMasks = reinterpret_cast<const DWORD*>(block + sizeof(BITMAPINFOHEADER));
-        }
-    }
-    const bool packed = m_nCompression == BI_JPEG || m_nCompression == BI_PNG;
-    switch (m_nBitCount) {
-    case 1: case 2: case 4: case 8: case 16: case 24: case 32:
-        break;
-    case 0:
-        if (packed)
-            break;
-        return false;
-    default:
-        return false;
-    }
-    if (m_nColoursUsed == 0 && m_nBitCount >= 1 && m_nBitCount <= 8)
-        m_nColoursUsed = 1ul << m_nBitCount;
-
-    const ULONGLONG stride = (static_cast<ULONGLONG>(m_nWidth) * m_nBitCount + 31) / 32 * 4;
-    const ULONGLONG offset = headerSize + masksSize +
-                             static_cast<ULONGLONG>(m_nColoursUsed) * m_nColourEntry;
-    if (offset > size || stride > size)
-        return false;
-    m_nStride = static_cast<unsigned long>(stride);
-    if (m_nImageSize == 0)
-        m_nImageSize = static_cast<unsigned long>(stride * m_nPlanes * m_nHeight);
-    // Every byte that drawing or reading may touch must lie in the block.
-    const ULONGLONG room = size - offset;
-    const bool plain = m_nCompression == BI_RGB || m_nCompression == BI_BITFIELDS;
-    if (plain ? (m_nHeight != 0 && stride > room / m_nHeight) : m_nImageSize > room)
-        return false;
-
+    m_nWidth = layout.width;
+    m_nHeight = layout.height;
+    m_nPlanes = layout.planes;
+    m_nBitCount = layout.bitCount;
+    m_nCompression = layout.compression;
+    m_nColourEntry = layout.colourEntry;
+    m_nColoursUsed = layout.colours;
+    m_nImageSize = layout.imageSize;
+    m_nStride = layout.stride;
     m_pHeader = reinterpret_cast<const BITMAPINFOHEADER*>(block);
-    m_pColours = m_nColoursUsed ? block + headerSize + masksSize : nullptr;
-    m_pBits = block + offset;
+    // The masks follow the 40-byte header, or lie inside the larger ones
+    // at the same place.
+    m_pMasks = m_nCompression == BI_BITFIELDS
+                   ? reinterpret_cast<const DWORD*>(block + sizeof(BITMAPINFOHEADER))
+                   : nullptr;
+    m_pColours = m_nColoursUsed ? block + layout.headerSize + layout.masksSize : nullptr;
+    m_pBits = block + layout.pixelOffset;
     return true;
 }
 

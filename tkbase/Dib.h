@@ -21,7 +21,9 @@ public:
     // Reads a BMP file (headers of 12, 40, 108 or 124 bytes; 1 to 32 bits
     // per pixel, or JPEG/PNG compression). The pixels are taken to follow
     // the header, masks and colour table directly. False, and nothing held,
-    // on a null path, a missing, short or damaged file, or another header.
+    // on a null path, a missing, short or damaged file, or another header;
+    // damaged includes a pixel offset, colour table or pixel data that lies
+    // outside the file and sides over MAX_PICTURE_SIDE (CheckBmpFile).
     bool Load(const wchar_t* path);
 
     // (width, height), or (0, 0) when nothing is loaded.

@@ -1,5 +1,7 @@
 #include "tkbase/Serialize.h"
 
+#include "tkbase/MsgBox.h"
+
 #include <istream>
 #include <ostream>
 
@@ -32,6 +34,17 @@ int RecordDamaged(std::istream& in)
 {
     in.setstate(std::ios::failbit);
     return 0;
+}
+
+bool RecordVersionGood(std::istream& in, unsigned short version, const wchar_t* wrongVersion)
+{
+    if (!in)
+        return false;
+    if (version != 0)
+        return true;
+    MsgBox(nullptr, wrongVersion, L"", MB_OK);
+    RecordDamaged(in);
+    return false;
 }
 
 } // namespace TK

@@ -153,6 +153,14 @@ TKBASE_API bool StreamHolds(std::istream& in, unsigned long long bytes);
 // Marks `in` as failed and returns 0, a reader's result for a damaged record.
 TKBASE_API int RecordDamaged(std::istream& in);
 
+// Whether the body of a record follows the version just read from `in`:
+// false when the stream failed inside the version, and for version 0, which
+// shows `wrongVersion` in a message box (no owner, empty caption) and marks
+// the record damaged as well. The enclosing readers then stop there, so a
+// file shows that message once however many of its records are damaged.
+TKBASE_API bool RecordVersionGood(std::istream& in, unsigned short version,
+                                  const wchar_t* wrongVersion);
+
 // Reads the 16-bit count of a list whose elements take at least
 // `elementBytes` each. False (the stream failed) when the count cannot be
 // read or the rest of the stream cannot hold that many elements.

@@ -1,5 +1,7 @@
 #include "tkui/DialogTools.h"
 
+#include "tkbase/PictureFile.h"
+
 #include <fstream>
 #include <filesystem>
 #include <string>
@@ -37,8 +39,8 @@ int EnableDlgCtrl(HWND dialog, unsigned long id, int enable)
 
 int AddIconToImageList(HIMAGELIST list, const wchar_t* path, int cx, int cy, unsigned)
 {
-    if (!path || GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES ||
-        !HasIconOfSize(path, cx, cy))
+    // The system's icon loader trusts the directory's sizes and offsets.
+    if (!path || !IsSoundIcoFile(path) || !HasIconOfSize(path, cx, cy))
         return 0;
     HICON icon = static_cast<HICON>(LoadImageW(nullptr, path, IMAGE_ICON, cx, cy, LR_LOADFROMFILE));
     if (!icon)

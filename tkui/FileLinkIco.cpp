@@ -1,5 +1,7 @@
 #include "tkui/FileLinkIco.h"
 
+#include "tkbase/PictureFile.h"
+
 namespace TK {
 
 CFileLinkIco::CFileLinkIco() : m_hStaticIcon(nullptr), m_hIcon(nullptr) {}
@@ -13,7 +15,8 @@ CFileLinkIco::~CFileLinkIco()
 void CFileLinkIco::OnLButtonDown(UINT flags, int x, int y)
 {
     CFileLink::OnLButtonDown(flags, x, y);
-    if (!IsSelectedPath())
+    // A chosen file reaches the system's icon loader only when sound.
+    if (!IsSelectedPath() || !IsSoundIcoFile(m_SelectedPath))
         return;
     HICON icon = static_cast<HICON>(
         LoadImageW(nullptr, m_SelectedPath, IMAGE_ICON, 32, 32, LR_LOADFROMFILE));

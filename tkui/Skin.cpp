@@ -60,6 +60,22 @@ HRGN CSkin::PictureShape(const wchar_t* path)
     return CreateRegion(GetBITMAPW(path), RGB(255, 0, 255), RGB(16, 16, 16));
 }
 
+CSize CSkin::RoleAxes(DWORD role)
+{
+    switch (role) {
+    case ROLE_SIZE:
+        return CSize(1, 1);
+    case ROLE_WIDTH:
+    case ROLE_WIDTH_ALT:
+        return CSize(1, 0);
+    case ROLE_HEIGHT:
+    case ROLE_HEIGHT_ALT:
+        return CSize(0, 1);
+    default:
+        return CSize(0, 0);
+    }
+}
+
 void CSkin::ShapeFromPicture(const wchar_t* path)
 {
     if (GetStyle(STYLE_HORZ) == HORZ_STRETCH || GetStyle(STYLE_VERT) == VERT_STRETCH)

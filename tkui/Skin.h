@@ -42,9 +42,11 @@ public:
         // What pressing the element does to its skinned window.
         STYLE_ROLE = 0x00000F00,
         ROLE_DRAG = 0x100,
-        ROLE_WIDTH = 0x200,  // also 0x600
-        ROLE_HEIGHT = 0x300, // also 0x500
+        ROLE_WIDTH = 0x200,
+        ROLE_HEIGHT = 0x300,
         ROLE_SIZE = 0x400,
+        ROLE_HEIGHT_ALT = 0x500, // the same as ROLE_HEIGHT
+        ROLE_WIDTH_ALT = 0x600,  // the same as ROLE_WIDTH
         // SIZE_BITMAP: width = bitmap width / pictures, height = bitmap height.
         STYLE_SIZE = 0x0000F000,
         SIZE_BITMAP = 0x2000,
@@ -155,6 +157,10 @@ public:
     // The tab or panel control with that identifier, or null.
     CSkin* GetChildSkin(DWORD id);
     void RemovePanels();
+
+    // The directions a mouse role resizes in: cx 1 for a width role, cy 1
+    // for a height role, both for ROLE_SIZE; (0, 0) for any other.
+    static CSize RoleAxes(DWORD role);
 
 protected:
     // The shape becomes the rectangle (0, 0, width, height).

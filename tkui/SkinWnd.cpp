@@ -2,6 +2,7 @@
 
 #include "tkbase/MsgBox.h"
 #include "tkbase/MsgError.h"
+#include "tkbase/PictureFile.h"
 #include "tkbase/SafeSave.h"
 #include "tkbase/Serialize.h"
 #include "tkui/Skin.h"
@@ -31,6 +32,21 @@ CRect Placement(const CSkin& skin)
 {
     const CRect& dest = skin.DestRect();
     return CRect(dest.left, dest.top, dest.left + dest.right, dest.top + dest.bottom);
+}
+
+// Keeps an element's stored place and size within what the screen can show:
+// the sizes of a damaged skin file would otherwise become windows and
+// drawing surfaces (an OpenGL context among them) of gigabytes.
+void ClampToScreen(CRect& dest)
+{
+    LONG width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    LONG height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    if (width <= 0 || height <= 0)
+        width = height = static_cast<LONG>(MAX_PICTURE_SIDE);
+    dest.left = std::min(dest.left, width);
+    dest.right = std::min(dest.right, width);
+    dest.top = std::min(dest.top, height);
+    dest.bottom = std::min(dest.bottom, height);
 }
 
 } // namespace
@@ -111,7 +127,11 @@ int CSkinWnd::Serialize(std::istream& in)
     const unsigned short count = SerializeUS(in);
     for (unsigned short i = 0; i < count && in; ++i) {
         CSkin record;
-        if (record.Serialize(in) < 0)
+        const int read = record.Serialize(in);
+        // A refused record was reported; nothing after it can be trusted.
+        if (read == 0)
+            return 0;
+        if (read < 0)
             break;
         const DWORD elementClass = record.GetStyle(CSkin::STYLE_CLASS);
         CSkin* skin = NewSkin(record.GetID(), elementClass);
@@ -167,6 +187,7 @@ int CSkinWnd::CreateSkins(HINSTANCE instance)
     for (CSkin* skin : m_Skins) {
         if (!skin)
             break;
+        ClampToScreen(skin->DestRect());
         skin->Create(instance, m_hWnd, WS_VISIBLE | 0x2, skin->DestRect(), skin->GetID());
         const std::wstring path = folder + std::to_wstring(skin->GetID()) + L".bmp";
         if (!skin->LoadBitmapW(path.c_str(), GetNumPicture(skin))) {
@@ -206,7 +227,7 @@ int CSkinWnd::RefreshSkins()
         std::vector<const CSkin*> updated;
         for (unsigned short i = 0; i < count; ++i) {
             CSkin record;
-            if (record.Serialize(in) < 0)
+            if (record.Serialize(in) <= 0)
                 break;
             CSkin* skin = GetSkinByID(record.GetID());
             if (!skin) {
@@ -215,6 +236,7 @@ int CSkinWnd::RefreshSkins()
                 continue;
             }
             *skin = record;
+            ClampToScreen(skin->DestRect());
             updated.push_back(skin);
             // An element without a window is laid out as at creation: its
             // record holds margins, not its place.
@@ -457,22 +479,12 @@ int CSkinWnd::OnSetCursor(HWND hwnd, UINT hitTest, UINT mouseMsg)
     POINT cursor;
     GetCursorPos(&cursor);
     const CSkin* skin = m_Skins[static_cast<size_t>(HitSkin(cursor))];
-    const LPCWSTR shapes[] = {IDC_ARROW, IDC_SIZENWSE, IDC_SIZEWE, IDC_SIZENS};
-    int shape = 0;
-    switch (skin ? skin->GetStyle(CSkin::STYLE_ROLE) : 0) {
-    case 0x400:
-        shape = 1;
-        break;
-    case 0x200:
-    case 0x600:
-        shape = 2;
-        break;
-    case 0x300:
-    case 0x500:
-        shape = 3;
-        break;
-    }
-    SetCursor(LoadCursorW(nullptr, shapes[shape]));
+    const CSize axes = CSkin::RoleAxes(skin ? skin->GetStyle(CSkin::STYLE_ROLE) : 0);
+    const LPCWSTR shape = axes.cx && axes.cy ? IDC_SIZENWSE
+                          : axes.cx          ? IDC_SIZEWE
+                          : axes.cy          ? IDC_SIZENS
+                                             : IDC_ARROW;
+    SetCursor(LoadCursorW(nullptr, shape));
     return 1;
 }
 
@@ -529,20 +541,8 @@ void CSkinWnd::OnMouseMove(UINT, int x, int y)
     ClientToScreen(&at);
     if (at.x != cursor.x || at.y != cursor.y)
         return; // a later move is on its way
-    CSize change;
-    switch (m_nDragRole) {
-    case 0x400:
-        change = offset;
-        break;
-    case 0x200:
-    case 0x600:
-        change.cx = offset.cx;
-        break;
-    case 0x300:
-    case 0x500:
-        change.cy = offset.cy;
-        break;
-    }
+    const CSize axes = CSkin::RoleAxes(static_cast<DWORD>(m_nDragRole));
+    CSize change(offset.cx * axes.cx, offset.cy * axes.cy);
     m_ptDrag = cursor;
     // The window's tracking limits; a window that leaves them unset keeps
     // the system's, so that it never collapses to nothing.

@@ -44,7 +44,8 @@ public:
     // The skin file (version 1, name, count, element records).
     virtual void Serialize(std::ostream& out);
     // 1 when the whole file was read; 0 when it was refused ("Wrong version
-    // file: *.skn") or ended early (the elements read so far stay).
+    // file: *.skn", shown once), ended early or held a refused record, which
+    // ends the reading (the elements read so far stay).
     virtual int Serialize(std::istream& in);
 
     // Lays the elements out while the window is created; -1 aborts.

@@ -61,22 +61,8 @@ void CSplitter::OnMouseMove(UINT, int, int)
     MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
     POINT cursor = {};
     GetCursorPos(&cursor);
-    CPoint d(cursor.x - m_ptLast.x, cursor.y - m_ptLast.y);
-    switch (GetStyle(STYLE_ROLE)) {
-    case ROLE_WIDTH:
-    case 0x600:
-        d.y = 0;
-        break;
-    case ROLE_HEIGHT:
-    case 0x500:
-        d.x = 0;
-        break;
-    case ROLE_SIZE:
-        break;
-    default:
-        d = CPoint(0, 0);
-        break;
-    }
+    const CSize axes = RoleAxes(GetStyle(STYLE_ROLE));
+    CPoint d((cursor.x - m_ptLast.x) * axes.cx, (cursor.y - m_ptLast.y) * axes.cy);
     m_ptLast = cursor;
     const CRect proposed(0, 0, r.right + d.x, r.bottom + d.y);
     if (ReviseSize(proposed, d, m_ptLast))

@@ -1,6 +1,5 @@
 #include "app/core/HeaderDoc.h"
 
-#include "tkbase/MsgBox.h"
 #include "tkbase/Platform.h"
 #include "tkbase/Serialize.h"
 
@@ -66,7 +65,20 @@ int CHeaderDoc::Load(const wchar_t* path)
     if (!in.is_open())
         return 0;
     Serialize(in);
+    TakeNickFromFile(path);
     return 1;
+}
+
+void CHeaderDoc::TakeNickFromFile(const wchar_t* path)
+{
+    if (!path)
+        return;
+    std::wstring name(PathFindFileNameW(path));
+    const size_t dot = name.rfind(L'.');
+    if (dot != std::wstring::npos && dot > 0)
+        name.resize(dot);
+    if (!name.empty())
+        m_Nick = name.c_str();
 }
 
 void CHeaderDoc::Serialize(std::ostream& out) const
@@ -80,14 +92,8 @@ void CHeaderDoc::Serialize(std::ostream& out) const
 
 int CHeaderDoc::Serialize(std::istream& in)
 {
-    const unsigned short version = TK::SerializeUS(in);
-    if (!in)
-        return TK::RecordDamaged(in);
-    if (version == 0) {
-        // Refused: nothing after it may be read either.
-        TK::MsgBox(nullptr, L"Wrong version file: *.usr", L"", MB_OK);
-        return TK::RecordDamaged(in);
-    }
+    if (!TK::RecordVersionGood(in, TK::SerializeUS(in), L"Wrong version file: *.usr"))
+        return 0;
     TK::CString nick, fullName, description, picture;
     nick.Serialize(in);
     fullName.Serialize(in);

@@ -22,7 +22,13 @@ public:
     // Reads the header record at the start of the file (a statistics file
     // starts with it). 1 whenever the file opens, also when the record is
     // refused (the header then stays as it was); 0 when it does not open.
+    // The nick is the file's (TakeNickFromFile) either way.
     virtual int Load(const wchar_t* path);
+    // The file's name decides whose data it holds: the nick becomes the
+    // name of `path` without its folder and last extension, whatever the
+    // header inside says (a file copied or renamed by hand), so that saving
+    // never writes another user's files.
+    void TakeNickFromFile(const wchar_t* path);
     // Record: version (1), nick, full name, description, picture.
     virtual void Serialize(std::ostream& out) const;
     // 0, with the stream failed, when the record is refused (version 0,

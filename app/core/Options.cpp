@@ -1,7 +1,6 @@
 #include "app/core/Options.h"
 
 #include "tkbase/KeyboardApi.h"
-#include "tkbase/MsgBox.h"
 #include "tkbase/Serialize.h"
 
 #include <istream>
@@ -93,12 +92,8 @@ int COptions::Serialize(std::istream& in)
     using TK::SerializeUS;
     using TK::SerializeUL;
     const unsigned short version = SerializeUS(in);
-    if (!in)
-        return TK::RecordDamaged(in);
-    if (version == 0) {
-        TK::MsgBox(nullptr, L"Wrong version file: *.opt", L"", MB_OK);
-        return 1;
-    }
+    if (!TK::RecordVersionGood(in, version, L"Wrong version file: *.opt"))
+        return 0;
     // Read into a copy, so that a damaged record changes nothing.
     COptions read(*this);
     read.m_Language.Serialize(in);

@@ -29,7 +29,7 @@ public:
     void Serialize(std::ostream& out) const;
     // Fields an older version lacks keep their values (the caller resets
     // first); an empty KLID becomes the active layout's. Version 0 shows
-    // "Wrong version file: *.opt" and reads nothing more. Returns 1, or 0
+    // "Wrong version file: *.opt" and counts as damaged. Returns 1, or 0
     // for a damaged record, which changes nothing (tkbase/Serialize.h).
     int Serialize(std::istream& in);
 

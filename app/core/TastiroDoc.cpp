@@ -124,6 +124,7 @@ int CTastiroDoc::LoadStatistics(const wchar_t* sta)
         m_DamagedFile = sta;
         return 0;
     }
+    m_Header.TakeNickFromFile(sta);
     const unsigned short version = TK::SerializeUS(in);
     if (in && version == 0)
         return 1;

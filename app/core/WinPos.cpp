@@ -1,6 +1,5 @@
 #include "app/core/WinPos.h"
 
-#include "tkbase/MsgBox.h"
 #include "tkbase/Serialize.h"
 
 #include <istream>
@@ -69,12 +68,8 @@ int CWinPos::Serialize(std::istream& in)
 {
     using TK::SerializeUS;
     const unsigned short version = SerializeUS(in);
-    if (!in)
-        return TK::RecordDamaged(in);
-    if (version == 0) {
-        TK::MsgBox(nullptr, L"Wrong version file: winpos", L"", MB_OK);
-        return 1;
-    }
+    if (!TK::RecordVersionGood(in, version, L"Wrong version file: winpos"))
+        return 0;
     CWinPos read(*this);
     read.m_Position.SerializeUS(in);
     read.m_ClientSize.SerializeUS(in);

@@ -28,7 +28,7 @@ public:
     // editor tab, graph (16 bits each).
     void Serialize(std::ostream& out) const;
     // Fields an older version lacks keep their values; version 0 shows
-    // "Wrong version file: winpos" and reads nothing more. Returns 1, or 0
+    // "Wrong version file: winpos" and counts as damaged. Returns 1, or 0
     // for a damaged record, which changes nothing (tkbase/Serialize.h).
     int Serialize(std::istream& in);
 

@@ -270,7 +270,7 @@ TEST(Options, OlderVersionsLeaveTheLaterFieldsAsTheyWere)
     }
 }
 
-TEST(Options, EmptyOrOddKlidReadsAsTheActiveLayoutsAndVersionZeroReadsNothing)
+TEST(Options, EmptyOrOddKlidReadsAsTheActiveLayoutsAndVersionZeroIsRefused)
 {
     TKTest::CLayoutSimulator layouts({L"0000040A"});
     COptions options;
@@ -295,7 +295,8 @@ TEST(Options, EmptyOrOddKlidReadsAsTheActiveLayoutsAndVersionZeroReadsNothing)
     CMsgBoxRecorder boxes;
     options.m_Skin = L"Blue";
     std::istringstream in(CRecordBytes().US(0).Str(L"Deutsch").Get());
-    EXPECT_EQ(1, options.Serialize(in));
+    EXPECT_EQ(0, options.Serialize(in));
+    EXPECT_TRUE(in.fail());
     EXPECT_STREQ(L"Blue", options.m_Skin.GetW());
     EXPECT_STREQ(L"English", options.m_Language.GetW());
     ExpectOneBox(boxes, L"Wrong version file: *.opt");
@@ -382,13 +383,14 @@ TEST(WinPos, OlderVersionsLeaveTheLaterFieldsAsTheyWere)
     }
 }
 
-TEST(WinPos, VersionZeroReadsNothingAndDamageChangesNothing)
+TEST(WinPos, VersionZeroIsRefusedAndDamageChangesNothing)
 {
     CMsgBoxRecorder boxes;
     CWinPos pos;
     pos.m_nSplitter1 = 77;
     std::istringstream in(CRecordBytes().US(0).US(10).Get());
-    EXPECT_EQ(1, pos.Serialize(in));
+    EXPECT_EQ(0, pos.Serialize(in));
+    EXPECT_TRUE(in.fail()) << "so that the file's reading stops";
     EXPECT_EQ(77, pos.m_nSplitter1);
     ExpectOneBox(boxes, L"Wrong version file: winpos");
 

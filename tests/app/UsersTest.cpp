@@ -154,15 +154,33 @@ TEST_F(Users, AnOldUsrFileOfVersionTwoBecomesTheThreeFiles)
 
 TEST_F(Users, AnOldFileIsKeptWhenItsUserCannotBeWritten)
 {
-    // Its header names no file: the three files cannot be written.
+    const std::string old = CRecordBytes()
+                                .Raw(Header(L"Ann"))
+                                .US(2).Raw(DefaultOptions()).Raw(TKTest::DefaultWinPosV6())
+                                .Raw(Statistics(12));
+    ASSERT_TRUE(WriteFileBytes(File(L"Ann.usr"), old));
+    // Ann's statistics file is held open: it cannot be replaced.
+    ASSERT_TRUE(WriteFileBytes(File(L"Ann.sta"), "x"));
+    HANDLE held = CreateFileW(File(L"Ann.sta").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, held);
+    m_App.LoadUser(L"Ann");
+    CloseHandle(held);
+    EXPECT_EQ(Hex(old), Hex(ReadFileBytes(File(L"Ann.usr"))));
+}
+
+TEST_F(Users, AnOldFileWhoseHeaderNamesNoFileBecomesTheFilesOfItsName)
+{
     const std::string old = CRecordBytes()
                                 .Raw(Header(L"..\\Ann"))
                                 .US(2).Raw(DefaultOptions()).Raw(TKTest::DefaultWinPosV6())
                                 .Raw(Statistics(12));
     ASSERT_TRUE(WriteFileBytes(File(L"Ann.usr"), old));
-    EXPECT_EQ(0, m_App.LoadUser(L"Ann"));
-    EXPECT_EQ(Hex(old), Hex(ReadFileBytes(File(L"Ann.usr"))));
-    EXPECT_STREQ(L"Guest", m_App.GetCurrentUser());
+    EXPECT_EQ(1, m_App.LoadUser(L"Ann"));
+    EXPECT_STREQ(L"Ann", m_App.GetCurrentUser());
+    EXPECT_EQ(12, GoodOfFirstAttempt());
+    EXPECT_TRUE(FileExists(File(L"Ann.sta")));
+    EXPECT_FALSE(FileExists(File(L"Ann.usr")));
     EXPECT_FALSE(FileExists(m_Folders.UserData() + L"\\..\\Ann.sta"));
 }
 
@@ -235,6 +253,27 @@ TEST_F(Users, LoadingAUserWithoutFilesNeverReplacesAnotherUsersFiles)
     EXPECT_STREQ(L"Guest", m_App.GetCurrentUser());
     EXPECT_EQ(7, GoodOfFirstAttempt());
     EXPECT_STREQ(L"Guest", m_App.GetIniValue("User"));
+}
+
+// Ann's file copied by hand as Bob's: the file's name decides whose data it
+// is, in the list of users and when loaded and saved again.
+TEST_F(Users, AStatisticsFileBelongsToTheUserItsNameGives)
+{
+    WriteUser(L"Ann", TKTest::AnnHeader(), Statistics(12));
+    WriteUser(L"Bob", TKTest::AnnHeader(), Statistics(7));
+    const std::string ann = ReadFileBytes(File(L"Ann.sta"));
+    CHeaderDocList list;
+    ASSERT_EQ(1, m_App.LoadUsers(list));
+    EXPECT_EQ(std::vector<std::wstring>({L"Ann", L"Bob"}), Nicks(list));
+
+    ASSERT_EQ(1, m_App.LoadUser(L"Bob"));
+    EXPECT_STREQ(L"Bob", m_App.GetCurrentUser());
+    EXPECT_STREQ(L"Ann Lee", Doc().GetHeader()->GetFullName()) << "the rest of the header stays";
+    EXPECT_EQ(7, GoodOfFirstAttempt());
+    ASSERT_EQ(1, m_App.SaveUser());
+    EXPECT_EQ(Hex(ann), Hex(ReadFileBytes(File(L"Ann.sta"))));
+    ASSERT_EQ(1, m_App.LoadUser(L"Bob"));
+    EXPECT_EQ(7, GoodOfFirstAttempt()) << "Bob's own file was written";
 }
 
 TEST_F(Users, AMissingUserDataFolderFallsBackToTheDefaultAndIsMadeWhenSaving)
@@ -348,9 +387,9 @@ TEST_F(Users, EditingWithoutANewNickChangesTheHeaderAlone)
     EXPECT_TRUE(FileExists(File(L"ANN.sta")));
     EXPECT_TRUE(FileExists(File(L"ANN.opt")));
     EXPECT_TRUE(FileExists(File(L"ANN.pla")));
-    CHeaderDoc read;
-    ASSERT_EQ(1, read.Load(File(L"Ann.sta").c_str()));
-    EXPECT_STREQ(L"ANN", read.GetNick());
+    EXPECT_EQ(Hex(TKTest::StatisticsFile(TKTest::HeaderRecord(L"ANN", L"Full", L"About", L""),
+                                         Statistics(12))),
+              Hex(ReadFileBytes(File(L"ANN.sta"))));
     EXPECT_STREQ(L"ANN", m_App.GetIniValue("User"));
 }
 

@@ -14,7 +14,32 @@ unsigned long ReadU32(const std::string& bytes, size_t at)
     return ReadU16(bytes, at) | static_cast<unsigned long>(ReadU16(bytes, at + 2)) << 16;
 }
 
+void Put(std::string& bytes, unsigned long value, int count)
+{
+    for (int i = 0; i < count; ++i)
+        bytes.push_back(static_cast<char>(value >> (8 * i) & 0xFF));
+}
+
 } // namespace
+
+std::string MakeIconBytes(int side)
+{
+    const unsigned long maskRow = (static_cast<unsigned long>(side) + 31) / 32 * 4;
+    const unsigned long image = 40 + side * side * 4 + maskRow * side;
+    std::string bytes;
+    Put(bytes, 0, 2), Put(bytes, 1, 2), Put(bytes, 1, 2); // icon file, one image
+    Put(bytes, side & 0xFF, 1), Put(bytes, side & 0xFF, 1), Put(bytes, 0, 1), Put(bytes, 0, 1);
+    Put(bytes, 1, 2), Put(bytes, 32, 2), Put(bytes, image, 4), Put(bytes, 22, 4);
+    // The header gives twice the height: colour pixels, then the mask.
+    Put(bytes, 40, 4), Put(bytes, side, 4), Put(bytes, 2 * side, 4), Put(bytes, 1, 2);
+    Put(bytes, 32, 2);
+    for (int i = 0; i < 6; ++i)
+        Put(bytes, 0, 4);
+    for (int i = 0; i < side * side; ++i)
+        Put(bytes, 0xFF2080C0, 4);
+    bytes.append(maskRow * side, '\0'); // the AND mask: all shown
+    return bytes;
+}
 
 std::vector<IconImage> ReadIconFileImages(const std::string& bytes)
 {

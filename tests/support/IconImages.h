@@ -23,6 +23,10 @@ std::vector<IconImage> ReadIconFileImages(const std::string& bytes);
 // The images of icon resource `id` of a module; empty when there is none.
 std::vector<IconImage> GetIconResourceImages(HMODULE module, int id);
 
+// An icon file of one 32-bit image of side x side pixels, all of one
+// colour and fully shown.
+std::string MakeIconBytes(int side);
+
 // Whether the images hold a 32 x 32 and a 16 x 16 image of 32 bits.
 bool HasBothSizes(const std::vector<IconImage>& images);
 

@@ -357,7 +357,7 @@ CLayoutSimulator* g_pSimulator = nullptr;
 } // namespace
 
 CLayoutSimulator::CLayoutSimulator(std::initializer_list<const wchar_t*> klids)
-    : m_nActive(0), m_chDeadKey(0), m_nActivateCalls(0)
+    : m_nActive(0), m_chDeadKey(0), m_nActivateCalls(0), m_nTranslateCalls(0)
 {
     for (const wchar_t* klid : klids)
         Install(klid);
@@ -542,6 +542,7 @@ int WINAPI CLayoutSimulator::ToUnicodeEx(UINT virtualKey, UINT, const BYTE* stat
                                           LPWSTR buffer, int size, UINT flags, HKL handle)
 {
     CLayoutSimulator& sim = *g_pSimulator;
+    ++sim.m_nTranslateCalls;
     const Installed* layout = sim.Find(handle);
     if (!layout || !buffer || size <= 0)
         return 0;

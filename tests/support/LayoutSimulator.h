@@ -42,6 +42,8 @@ public:
 
     // Number of ActivateKeyboardLayout calls so far.
     int ActivateCalls() const { return m_nActivateCalls; }
+    // Number of ToUnicodeEx calls so far.
+    int TranslateCalls() const { return m_nTranslateCalls; }
 
 private:
     struct Installed {
@@ -72,6 +74,7 @@ private:
     size_t m_nActive;
     wchar_t m_chDeadKey; // the accent of a pending dead key, or 0
     int m_nActivateCalls;
+    int m_nTranslateCalls;
     TK::CKeyboardApi m_Api;
     const TK::CKeyboardApi* m_pPrevious; // the table to restore
 };

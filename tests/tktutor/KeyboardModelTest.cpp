@@ -176,20 +176,21 @@ TEST_F(KeyboardFiles, VersionsOfTheRecords)
     EXPECT_EQ(L"Wrong version file: *.wrd", boxes.Calls()[0].text);
     EXPECT_EQ(L"", boxes.Calls()[0].caption);
 
-    // A key of version 0 stays zero and is still appended.
+    // The first key of version 0 ends the list, with one message however
+    // many follow.
     const std::string zeroKey = CRecordBytes()
-                                    .US(1).US(1).Str(L"z").US(2)
-                                    .US(0)
+                                    .US(1).US(1).Str(L"z").US(5)
+                                    .Raw(KeyRecord(KEYS[3]))
+                                    .US(0).US(0).US(0)
                                     .Raw(KeyRecord(KEYS[3]));
     ASSERT_EQ(1, keyboard.Load(Write(L"zerokey.kbd", zeroKey).c_str()));
-    ASSERT_EQ(2, keyboard.GetCount());
-    EXPECT_EQ(0, keyboard.GetKey(0)->GetCode());
-    EXPECT_EQ(0x24, keyboard.GetKey(1)->GetCode());
+    ASSERT_EQ(1, keyboard.GetCount());
+    EXPECT_EQ(0x24, keyboard.GetKey(0)->GetCode());
     ASSERT_EQ(2u, boxes.Calls().size());
     EXPECT_EQ(L"Wrong version file: *.kbd", boxes.Calls()[1].text);
     EXPECT_EQ(L"", boxes.Calls()[1].caption);
     EXPECT_EQ(nullptr, boxes.Calls()[1].owner);
-    EXPECT_EQ(0, keyboard.IsDamaged());
+    EXPECT_EQ(1, keyboard.IsDamaged());
 }
 
 TEST_F(KeyboardFiles, RolesGoToTheLastMatchingKey)

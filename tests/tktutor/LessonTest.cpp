@@ -200,6 +200,28 @@ TEST_F(LessonFile, KeyCodeTextsEdgeCases)
     }
 }
 
+// A lesson of the longest size asks each key of the system once, and a
+// damaged one is tried once per loading, however often it is read.
+TEST_F(LessonFile, KeyCodeTranslationCostsOneSystemCallPerKey)
+{
+    TKTest::CLayoutSimulator sim({GERMAN});
+    std::string codes;
+    while (codes.size() + 6 + 3 <= TK::CLesson::TEXT_SIZE - 1)
+        codes += "01e11e";
+    auto whole = Make(L"Letter", L"long", codes.c_str());
+    EXPECT_EQ(codes.size() / 3, static_cast<size_t>(whole->GetLength()));
+    EXPECT_EQ(2, sim.TranslateCalls());
+
+    auto damaged = Make(L"Letter", L"damaged", (codes + "0zz").c_str());
+    for (unsigned long i = 0; i < 100; ++i)
+        damaged->GetTextW(i);
+    EXPECT_EQ(codes.size() + 3, static_cast<size_t>(damaged->GetLength())) << "shown as stored";
+    EXPECT_EQ(4, sim.TranslateCalls());
+    damaged->RemoveText();
+    damaged->GetTextW(0);
+    EXPECT_EQ(6, sim.TranslateCalls()) << "loaded again, tried again";
+}
+
 TEST_F(LessonFile, KeyCodeNamesAreRebuiltWithSpaces)
 {
     TKTest::CLayoutSimulator sim({US, GERMAN});

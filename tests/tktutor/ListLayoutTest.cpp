@@ -98,18 +98,20 @@ TEST(ListLayout, RecordMergesStoredFlagsAndWritesInstalledLayouts)
     EXPECT_EQ(3, list.GetCount());
 }
 
-TEST(ListLayout, LayoutOfVersionZeroIsReportedAndNotMerged)
+TEST(ListLayout, LayoutOfVersionZeroEndsTheListWithOneMessage)
 {
     TKTest::CLayoutSimulator sim({US});
     TKTest::CMsgBoxRecorder boxes;
     TK::CListLayout list;
     const std::string stored = CRecordBytes()
-                                   .US(1).US(2)
+                                   .US(1).US(4)
+                                   .US(0)
+                                   .US(0)
                                    .US(0)
                                    .US(1).Str(US).US(0);
-    ASSERT_EQ(1, Read(list, stored));
+    EXPECT_EQ(0, Read(list, stored));
     EXPECT_EQ(1, list.GetCount());
-    EXPECT_EQ(0, list.IsEnable(US));
+    EXPECT_EQ(1, list.IsEnable(US)) << "nothing after it is merged";
     ASSERT_EQ(1u, boxes.Calls().size());
     EXPECT_EQ(L"Wrong version file: *.usr", boxes.Calls()[0].text);
     EXPECT_EQ(L"", boxes.Calls()[0].caption);

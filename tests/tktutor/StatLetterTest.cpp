@@ -147,17 +147,20 @@ TEST(StatLetterList, RecordIsByteExactBothWays)
     EXPECT_EQ(5, TK::SerializeUS(zero));
 }
 
-TEST(StatLetterList, CharacterOfVersionZeroIsReportedAndStaysZero)
+TEST(StatLetterList, CharacterOfVersionZeroEndsTheListWithOneMessage)
 {
     TKTest::CMsgBoxRecorder boxes;
     const std::string bytes = CRecordBytes()
-                                  .US(1).US(2)
+                                  .US(1).US(5)
+                                  .US(1).US(L'q').US(4).US(2)
                                   .US(0)
-                                  .US(1).US(L'q').US(4).US(2);
+                                  .US(0)
+                                  .US(0)
+                                  .US(1).US(L'w').US(1).US(0);
     std::istringstream in(bytes);
     TK::CStatLetterList list;
-    EXPECT_EQ(1, list.Serialize(in));
-    ExpectRecords(list, {{0, 0, 0}, {L'q', 4, 2}});
+    EXPECT_EQ(0, list.Serialize(in));
+    ExpectRecords(list, {{L'q', 4, 2}});
     ASSERT_EQ(1u, boxes.Calls().size());
     EXPECT_EQ(L"Wrong version file: *.usr", boxes.Calls()[0].text);
     EXPECT_EQ(L"", boxes.Calls()[0].caption);

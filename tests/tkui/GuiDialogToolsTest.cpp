@@ -2,6 +2,7 @@
 // items, and the common dialogs through their handlers.
 #include "tests/support/CommonDlgRecorder.h"
 #include "tests/support/GuiTest.h"
+#include "tests/support/IconImages.h"
 #include "tests/support/TempDir.h"
 #include "tests/tkui/TestWindows.h"
 
@@ -39,26 +40,6 @@ std::wstring TreeText(HWND tree, HTREEITEM item)
     tvi.cchTextMax = 64;
     SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&tvi));
     return tvi.pszText;
-}
-
-// A 16 x 16 icon file, 32 bits per pixel, all one colour.
-std::string IconFileBytes()
-{
-    std::string bytes;
-    auto put = [&](unsigned long v, int n) {
-        for (int i = 0; i < n; ++i)
-            bytes.push_back(static_cast<char>(v >> (8 * i) & 0xFF));
-    };
-    const unsigned long image = 40 + 16 * 16 * 4 + 16 * 4;
-    put(0, 2), put(1, 2), put(1, 2);                         // icon file, one image
-    put(16, 1), put(16, 1), put(0, 1), put(0, 1);            // 16 x 16
-    put(1, 2), put(32, 2), put(image, 4), put(22, 4);        // planes, bits, size, offset
-    put(40, 4), put(16, 4), put(32, 4), put(1, 2), put(32, 2); // header: twice the height
-    put(0, 4), put(0, 4), put(0, 4), put(0, 4), put(0, 4), put(0, 4);
-    for (int i = 0; i < 16 * 16; ++i)
-        put(0xFF2080C0, 4);
-    bytes.append(16 * 4, '\0'); // the AND mask: all shown
-    return bytes;
 }
 
 } // namespace
@@ -99,12 +80,18 @@ TEST_F(GuiDialogTools, EditTextReadsTheFirstLine)
 TEST_F(GuiDialogTools, IconFilesJoinTheImageList)
 {
     TKTest::CTempDir folder;
-    ASSERT_TRUE(TKTest::WriteFileBytes(folder.File(L"user.ico"), IconFileBytes()));
+    ASSERT_TRUE(TKTest::WriteFileBytes(folder.File(L"user.ico"), TKTest::MakeIconBytes(16)));
     ASSERT_TRUE(TKTest::WriteFileBytes(folder.File(L"broken.ico"), "not an icon"));
+    // The entry's image size reaches far past the file: the system's loader
+    // would read there.
+    std::string lying = TKTest::MakeIconBytes(16);
+    lying[6 + 8 + 2] = 0x40;
+    ASSERT_TRUE(TKTest::WriteFileBytes(folder.File(L"lying.ico"), lying));
     HIMAGELIST list = ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 2, 2);
     ASSERT_NE(nullptr, list);
     EXPECT_EQ(0, TK::AddIconToImageList(list, folder.File(L"missing.ico").c_str(), 16, 16, 0));
     EXPECT_EQ(0, TK::AddIconToImageList(list, folder.File(L"broken.ico").c_str(), 16, 16, 0));
+    EXPECT_EQ(0, TK::AddIconToImageList(list, folder.File(L"lying.ico").c_str(), 16, 16, 0));
     EXPECT_EQ(0, TK::AddIconToImageList(list, folder.File(L"user.ico").c_str(), 32, 32, 0))
         << "no icon of that size in the file";
     EXPECT_EQ(0, ImageList_GetImageCount(list));

@@ -11,6 +11,7 @@
 
 #include "tkui/Skin.h"
 #include "tkui/SkinWnd.h"
+#include "tkui/Static.h"
 
 #include <gtest/gtest.h>
 
@@ -210,6 +211,41 @@ TEST_F(GuiSkinWnd, MissingPictureFailsCreationWithAReport)
     EXPECT_NE(std::wstring::npos, text.find(L"CSkinWnd::CreateSkins()"));
     EXPECT_NE(std::wstring::npos, text.find(L"CSkinWnd::Create()"));
     EXPECT_NE(std::wstring::npos, text.find(L"130"));
+}
+
+// A picture element that keeps the rectangle its window was made with.
+class CCreateProbe : public TK::CStatic {
+public:
+    int Create(HINSTANCE instance, HWND parent, DWORD style, RECT& rect, DWORD id) override
+    {
+        m_rcCreated = rect;
+        return TK::CStatic::Create(instance, parent, style, rect, id);
+    }
+    RECT m_rcCreated = {};
+};
+
+class CProbeSkinWnd : public CTestSkinWnd {
+protected:
+    CSkin* NewSkin(int id, DWORD elementClass) override
+    {
+        return id == 140 ? new CCreateProbe : CTestSkinWnd::NewSkin(id, elementClass);
+    }
+};
+
+TEST_F(GuiSkinWnd, ElementSizesAreClampedToTheScreenBeforeAnyWindowIsMade)
+{
+    std::vector<SElement> elements = Standard();
+    elements.push_back({140, CRect(3, 4, 40277, 12103), 0x02000011,
+                        TKTest::SolidPicture(2, 2, kGrey)});
+    WriteSkin(L"Huge", elements);
+    CProbeSkinWnd wnd;
+    ASSERT_TRUE(OpenSkin(wnd, L"Huge"));
+    ASSERT_EQ(5u, wnd.Size());
+    const RECT made = static_cast<CCreateProbe*>(wnd.GetSkin(4))->m_rcCreated;
+    EXPECT_EQ(3, made.left);
+    EXPECT_EQ(4, made.top);
+    EXPECT_EQ(GetSystemMetrics(SM_CXVIRTUALSCREEN), made.right);
+    EXPECT_EQ(GetSystemMetrics(SM_CYVIRTUALSCREEN), made.bottom);
 }
 
 TEST_F(GuiSkinWnd, DragRoleMovesTheWindowWithTheMouse)

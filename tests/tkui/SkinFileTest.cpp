@@ -125,21 +125,19 @@ TEST_F(SkinFile, AnotherFileVersionIsRefused)
     EXPECT_EQ(nullptr, boxes.Calls()[0].owner);
 }
 
-TEST_F(SkinFile, ElementRecordsOfVersionZeroKeepTheirDefaults)
+TEST_F(SkinFile, ElementRecordOfVersionZeroEndsTheFileWithOneMessage)
 {
-    // Version 0 is refused for that record only; any later version reads
-    // like 1.
-    const std::string file = Header(3) + Background(0) + Picture() + Background(3);
+    // Any later version reads like 1; the first record of version 0 ends
+    // the reading, however many follow.
+    const std::string file =
+        Header(5) + Background(3) + Background(0) + Picture() + Background(0) + Background(0);
     TKTest::CMsgBoxRecorder boxes;
     CSkinWnd wnd;
-    EXPECT_EQ(1, wnd.Load(Write(file).c_str(), 0));
+    EXPECT_EQ(0, wnd.Load(Write(file).c_str(), 0));
     ASSERT_EQ(1u, boxes.Calls().size());
     EXPECT_EQ(L"Wrong version file: *.skn", boxes.Calls()[0].text);
-    ASSERT_EQ(3u, wnd.Size());
-    EXPECT_EQ(0x1111411u, wnd.GetSkin(0)->GetStyle(0xFFFFFFFF));
-    EXPECT_EQ(CRect(0, 0, 99, 99), wnd.GetSkin(0)->MinMaxRect());
-    EXPECT_EQ(120, wnd.GetSkin(1)->GetID()) << "the next record is read whole";
-    EXPECT_EQ(0x01000133u, wnd.GetSkin(2)->GetStyle(0xFFFFFFFF));
+    ASSERT_EQ(1u, wnd.Size()) << "the records before it stay";
+    EXPECT_EQ(0x01000133u, wnd.GetSkin(0)->GetStyle(0xFFFFFFFF));
 }
 
 TEST_F(SkinFile, RecordsOfClassesNobodyMakesAreSkipped)

@@ -2,7 +2,6 @@
 
 #include "tktutor/model/KeyboardModel.h"
 
-#include "tkbase/MsgBox.h"
 #include "tkbase/Platform.h"
 #include "tkbase/Serialize.h"
 #include "tkbase/String.h"
@@ -167,12 +166,8 @@ int CKey::Serialize(std::istream& in)
     m_nType = m_nShift = m_nNumFinger = 0;
     unsigned short fields[7];
     SerializeVersioned(in, fields, 7);
-    if (!in)
-        return RecordDamaged(in);
-    if (fields[0] == 0) {
-        MsgBox(nullptr, L"Wrong version file: *.kbd", L"", MB_OK);
-        return 1;
-    }
+    if (!RecordVersionGood(in, fields[0], L"Wrong version file: *.kbd"))
+        return 0;
     CString reserved;
     reserved.Serialize(in);
     if (!in)

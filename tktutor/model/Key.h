@@ -93,9 +93,9 @@ public:
     // Record: version (1), scan code, half length and half height (cut to
     // whole units), type, hand code, finger (16 bits each), an empty text.
     virtual void Serialize(std::ostream& out) const;
-    // A version of 0 shows "Wrong version file: *.kbd" and reads nothing
-    // more; the key's fields stay zero. Returns 1, or 0 for a damaged record
-    // (tkbase/Serialize.h).
+    // A version of 0 shows "Wrong version file: *.kbd" and counts as a
+    // damaged record (RecordVersionGood). Returns 1, or 0 for a damaged
+    // record, whose fields stay zero (tkbase/Serialize.h).
     virtual int Serialize(std::istream& in);
 
 private:

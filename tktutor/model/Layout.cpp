@@ -1,6 +1,5 @@
 #include "tktutor/model/Layout.h"
 
-#include "tkbase/MsgBox.h"
 #include "tkbase/Serialize.h"
 
 #include <istream>
@@ -30,13 +29,8 @@ void CLayout::Serialize(std::ostream& out) const
 
 int CLayout::Serialize(std::istream& in)
 {
-    const unsigned short version = SerializeUS(in);
-    if (!in)
-        return RecordDamaged(in);
-    if (version == 0) {
-        MsgBox(nullptr, L"Wrong version file: *.usr", L"", MB_OK);
-        return 1;
-    }
+    if (!RecordVersionGood(in, SerializeUS(in), L"Wrong version file: *.usr"))
+        return 0;
     m_KLID.Serialize(in);
     const unsigned short enabled = SerializeUS(in);
     if (!in)

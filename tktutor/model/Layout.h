@@ -24,9 +24,9 @@ public:
 
     // Record: version (1), KLID, enabled (16 bits). The name is not stored.
     void Serialize(std::ostream& out) const;
-    // A version of 0 shows "Wrong version file: *.usr" and reads nothing
-    // more (the KLID stays empty). Returns 1, or 0 for a damaged record
-    // (tkbase/Serialize.h).
+    // A version of 0 shows "Wrong version file: *.usr" and counts as a
+    // damaged record (RecordVersionGood, tkbase/Serialize.h). Returns 1, or 0 for a
+    // damaged record, after which the KLID may be empty.
     int Serialize(std::istream& in);
 
 private:

@@ -128,8 +128,12 @@ void CLesson::PrepareText()
     if (!IsLessonScanCode() || !m_nUpdateText)
         return;
     std::wstring text(m_Text.GetW());
-    if (!ConvertScanCode(&text[0], TEXT_SIZE))
+    if (!ConvertScanCode(&text[0], TEXT_SIZE)) {
+        // The same text fails the same way: it is shown as stored until it
+        // is loaded again, not translated anew at every read.
+        m_nUpdateText = 0;
         return;
+    }
     m_Text = text.c_str();
     // The byte text follows; the wide text keeps what the code page lacks.
     CopyText(m_TextA, TEXT_SIZE, ToAnsi(m_Text.GetW()));
@@ -234,6 +238,12 @@ int CLesson::ConvertScanCode(wchar_t* text, size_t limit)
     BYTE state[256] = {};
     GetKeyboardState(state);
     state[VK_CAPITAL] = 0;
+    const HKL layout = KeyboardApi().GetKeyboardLayout(0);
+    // Each key and shift state is asked of the system once: its character
+    // does not depend on the keys before it (a dead key is ended at once),
+    // so a long text costs no more system calls than a short one.
+    enum { UNASKED = 0xFFFFFFFF };
+    std::vector<unsigned long> known(2 * 256, UNASKED);
     std::wstring out;
     for (const wchar_t* group = text; group[0] && out.size() < limit;
          group += CKeyCodeText::GROUP_CHARS) {
@@ -244,13 +254,16 @@ int CLesson::ConvertScanCode(wchar_t* text, size_t limit)
         bool shift = false;
         if (!CKeyCodeText::ReadGroup(group, &scan, &shift))
             return 0;
-        const HKL layout = KeyboardApi().GetKeyboardLayout(0);
-        state[VK_SHIFT] = shift ? 0x80 : 0x01;
-        state[VK_CONTROL] = shift ? 0x01 : 0x00;
-        const UINT vk = KeyboardApi().MapVirtualKeyExW(scan, MAPVK_VSC_TO_VK, layout);
+        unsigned long& ch = known[(shift ? 256 : 0) + (scan & 0xFF)];
+        if (ch == UNASKED) {
+            state[VK_SHIFT] = shift ? 0x80 : 0x01;
+            state[VK_CONTROL] = shift ? 0x01 : 0x00;
+            const UINT vk = KeyboardApi().MapVirtualKeyExW(scan, MAPVK_VSC_TO_VK, layout);
+            ch = TranslateKey(vk, scan, state, layout);
+        }
         // A key without a character adds none; a dead key adds its accent.
-        if (const wchar_t ch = TranslateKey(vk, scan, state, layout))
-            out.push_back(ch);
+        if (ch)
+            out.push_back(static_cast<wchar_t>(ch));
     }
     std::wcscpy(text, out.c_str());
     return 1;

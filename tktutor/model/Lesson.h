@@ -33,7 +33,9 @@ public:
     void RemoveText();
 
     // The readers load the text when it is empty and translate a key-code
-    // lesson's text once per loading. An index past the end gives the end.
+    // lesson's text once per loading; a text that cannot be translated is
+    // shown as stored, without another try until it is loaded again. An
+    // index past the end gives the end.
     const wchar_t* GetTextW(unsigned long index = 0);
     const char* GetTextA(unsigned long index = 0);
     unsigned short GetLength();
@@ -102,7 +104,7 @@ private:
     CString m_NameSys;       // file name without extension
     CString m_Text;
     int m_nSection;
-    int m_nUpdateText;       // the text is still to be translated
+    int m_nUpdateText;       // the text is still to be tried for translation
     int m_nUpdateName;       // the name is still to be translated
     int m_nMultiLang;        // a key-code lesson
 };

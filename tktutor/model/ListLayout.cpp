@@ -120,7 +120,7 @@ int CListLayout::Serialize(std::istream& in)
         stored.SetName(L"");
         if (!stored.Serialize(in))
             return 0;
-        // A refused record has no KLID and is not merged.
+        // A record without a KLID is not merged.
         if (*stored.GetKLID())
             SetKLIDFlagEnable(stored.GetKLID(), stored.GetEnable());
     }

@@ -1,6 +1,5 @@
 #include "tktutor/model/StatLetter.h"
 
-#include "tkbase/MsgBox.h"
 #include "tkbase/Serialize.h"
 #include "tkbase/TimeText.h"
 
@@ -75,12 +74,8 @@ int CStatLetter::Serialize(std::istream& in)
     Clear();
     unsigned short fields[4];
     SerializeVersioned(in, fields, 4);
-    if (!in)
-        return RecordDamaged(in);
-    if (fields[0] == 0) {
-        MsgBox(nullptr, L"Wrong version file: *.usr", L"", MB_OK);
-        return 1;
-    }
+    if (!RecordVersionGood(in, fields[0], L"Wrong version file: *.usr"))
+        return 0;
     AddStatLetter(static_cast<wchar_t>(fields[1]), fields[2], fields[3]);
     return 1;
 }

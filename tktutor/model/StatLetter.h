@@ -34,9 +34,9 @@ public:
 
     // Record: version (1), letter, number, errors; 16 bits each.
     void Serialize(std::ostream& out) const;
-    // A version of 0 shows "Wrong version file: *.usr" and reads nothing
-    // more; the record stays zero. Returns 1, or 0 for a damaged record
-    // (tkbase/Serialize.h).
+    // A version of 0 shows "Wrong version file: *.usr" and counts as a
+    // damaged record (RecordVersionGood). Returns 1, or 0 for a damaged
+    // record, which stays zero (tkbase/Serialize.h).
     int Serialize(std::istream& in);
 
 private:
