@@ -99,7 +99,7 @@ TEST_F(DocFiles, LoadsTheThreeFilesAndSavesThemBackUnchanged)
     ASSERT_EQ(1, Load(doc));
     EXPECT_STREQ(L"Ann", doc.GetHeader()->GetNick());
     EXPECT_STREQ(L"00000409", doc.GetCurrent()->GetKLID());
-    EXPECT_EQ(1ul, doc.GetCurrent()->GetCount());
+    ASSERT_EQ(1ul, doc.GetCurrent()->GetCount());
     EXPECT_EQ(12, doc.GetCurrent()->Get(0)->GetGoodChar());
     EXPECT_EQ(1ul, doc.GetCourseID());
     EXPECT_EQ(3ul, doc.GetLessonID());
@@ -139,7 +139,7 @@ TEST_F(DocFiles, AStatisticsFileOfVersionOneGivesTheActiveLayoutItsAttemptsAndPl
     EXPECT_STREQ(L"Ann", doc.GetHeader()->GetNick());
     EXPECT_EQ(1ul, doc.GetStatistics()->GetCount());
     EXPECT_STREQ(L"00000407", doc.GetCurrent()->GetKLID());
-    EXPECT_EQ(2ul, doc.GetCurrent()->GetCount());
+    ASSERT_EQ(2ul, doc.GetCurrent()->GetCount());
     EXPECT_EQ(20, doc.GetCurrent()->Get(1)->GetGoodChar());
     EXPECT_EQ(6ul, doc.GetLessonID());
     EXPECT_EQ(2ul, doc.GetLetterIndex());

@@ -169,7 +169,7 @@ TEST(Options, HasTheDefaultsOfANewUserAndWritesVersionNine)
     EXPECT_STREQ(L"English", options.m_Language.GetW());
     EXPECT_STREQ(L"Courier New", options.m_Font.GetW());
     EXPECT_STREQ(L"00000407", options.m_KLID.GetW());
-    EXPECT_EQ(2, options.m_Layouts.GetCount());
+    ASSERT_EQ(2, options.m_Layouts.GetCount());
     const std::string expected = TKTest::DefaultOptionsV9(L"00000407", {L"00000407", L"00000409"});
     EXPECT_EQ(Hex(expected), Hex(Write(options)));
 

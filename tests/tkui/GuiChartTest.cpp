@@ -222,6 +222,7 @@ TEST_F(GuiChart, HitTestsAndTheActiveItem)
     AddThreeDots();
     m_Chart.AddItem(3, 20, 4);
     m_Chart.AddItem(4, 30, 5);
+    ASSERT_EQ(5u, m_Chart.GetCount());
     EXPECT_STREQ(L"4", m_Chart.GetItem(3)->GetLabelX().GetW()) << "a number as label";
     EXPECT_STREQ(L"30", m_Chart.GetItem(4)->GetLabelY().GetW());
     Paint();
@@ -305,6 +306,7 @@ TEST_F(GuiChart, NothingToScale)
     // at the plot's left and bottom edges.
     m_Chart.AddItem(0, 0, L"only");
     Paint();
+    ASSERT_EQ(1u, m_Chart.GetCount());
     EXPECT_EQ(20, m_Chart.GetItem(0)->GetScreenX());
     EXPECT_EQ(180, m_Chart.GetItem(0)->GetScreenY());
     EXPECT_GT(Count(RECT{21, 31, 390, 180}, kPlot), 369 * 149 - 10);
@@ -326,6 +328,7 @@ TEST_F(GuiChart, TimeLabelsInMinutesAndSeconds)
     b.wMinute = 2, b.wSecond = 10;
     time.AddItem(0, a, L"a");
     time.AddItem(10, b, L"b");
+    ASSERT_EQ(2u, time.GetCount());
     EXPECT_EQ(75, time.GetItem(0)->GetY());
     EXPECT_EQ(130, time.GetMaxY());
     time.SetActiveColumn(0);
