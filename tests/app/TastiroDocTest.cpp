@@ -293,6 +293,27 @@ TEST_F(DocFiles, ADamagedFileThatCannotBeCopiedStopsTheSave)
     EXPECT_EQ(m_Sta, doc.GetDamagedFile());
 }
 
+TEST_F(DocFiles, ACopyOfADamagedFileThatCannotBeWrittenStopsTheSave)
+{
+    const std::string damaged = TKTest::StatisticsFile(TKTest::AnnHeader(), AnnStatistics());
+    ASSERT_TRUE(WriteFileBytes(m_Sta, damaged.substr(0, damaged.size() - 1)));
+    CTastiroDoc doc;
+    ASSERT_EQ(1, Load(doc));
+    // The copy's own file can be read, but every temporary name its save
+    // tries is taken (names of this process, which has saved nothing yet).
+    const std::wstring pid = std::to_wstring(GetCurrentProcessId());
+    for (int n = 1; n <= 300; ++n)
+        ASSERT_TRUE(WriteFileBytes(m_Sta + L".damaged." + pid + L"-" + std::to_wstring(n) + L".tmp", ""));
+
+    CMsgBoxRecorder boxes;
+    EXPECT_EQ(0, Save(doc));
+    EXPECT_TRUE(boxes.Calls().empty()) << "no copy is announced";
+    EXPECT_EQ(Hex(damaged.substr(0, damaged.size() - 1)), Hex(ReadFileBytes(m_Sta)));
+    EXPECT_FALSE(TKTest::FileExists(m_Sta + L".damaged"));
+    EXPECT_FALSE(TKTest::FileExists(m_Opt));
+    EXPECT_EQ(m_Sta, doc.GetDamagedFile()) << "kept for the next save";
+}
+
 TEST_F(DocFiles, SaveStopsAtTheFirstFileThatCannotBeWritten)
 {
     CTastiroDoc doc;
