@@ -21,8 +21,6 @@ void FormatNumber(wchar_t* out, int value)
 
 } // namespace
 
-CStatLetter::CStatLetter() : m_chLetter(0), m_nNumber(0), m_nErrors(0) {}
-
 void CStatLetter::GetLetter(wchar_t* out) const
 {
     if (!out)
@@ -51,37 +49,34 @@ void CStatLetter::GetErrorRatio(wchar_t* out) const
     FormatNumber(out, GetErrorRatio());
 }
 
-void CStatLetter::AddStatLetter(wchar_t letter, unsigned short number, unsigned short errors)
+void CStatLetter::GetRecord(unsigned short* fields) const
 {
-    m_chLetter = letter;
-    m_nNumber = number;
-    m_nErrors = errors;
+    fields[0] = STAT_LETTER_VERSION;
+    fields[1] = static_cast<unsigned short>(m_chLetter);
+    fields[2] = m_nNumber;
+    fields[3] = m_nErrors;
 }
 
-void CStatLetter::Clear()
+void CStatLetter::ReportVersionZero()
 {
-    AddStatLetter(0, 0, 0);
+    MsgBox(nullptr, L"Wrong version file: *.usr", L"", MB_OK);
 }
 
 void CStatLetter::Serialize(std::ostream& out) const
 {
-    const unsigned short fields[] = {STAT_LETTER_VERSION, static_cast<unsigned short>(m_chLetter),
-                                     m_nNumber, m_nErrors};
-    SerializeUS(out, fields, 4);
+    unsigned short fields[RECORD_FIELDS];
+    GetRecord(fields);
+    SerializeUS(out, fields, RECORD_FIELDS);
 }
 
 int CStatLetter::Serialize(std::istream& in)
 {
     Clear();
-    unsigned short fields[4];
-    SerializeVersioned(in, fields, 4);
+    unsigned short fields[RECORD_FIELDS];
+    SerializeVersioned(in, fields, RECORD_FIELDS);
     if (!in)
         return RecordDamaged(in);
-    if (fields[0] == 0) {
-        MsgBox(nullptr, L"Wrong version file: *.usr", L"", MB_OK);
-        return 1;
-    }
-    AddStatLetter(static_cast<wchar_t>(fields[1]), fields[2], fields[3]);
+    SetRecord(fields);
     return 1;
 }
 
