@@ -99,6 +99,8 @@ namespace SerializeDetail {
 // Bytes a run moves through the stream buffer at a time (kept below a
 // page, so that the block on the stack needs no probing).
 const size_t BLOCK_BYTES = 2048;
+// Fields of the longest record read through one small block.
+const size_t MAX_RECORD_FIELDS = 32;
 
 inline unsigned short Word(const unsigned char* bytes)
 {
@@ -200,13 +202,13 @@ template <typename Take>
 size_t SerializeVersionedRecords(std::istream& in, size_t count, size_t fields, Take take)
 {
     using namespace SerializeDetail;
-    const size_t MAX_FIELDS = 32;
-    std::streambuf* buffer = count && fields && fields <= MAX_FIELDS ? Readable(in) : nullptr;
+    std::streambuf* buffer =
+        count && fields && fields <= MAX_RECORD_FIELDS ? Readable(in) : nullptr;
     if (!buffer)
         return 0;
     const size_t whole = 2 * fields; // bytes of a record with a version
     unsigned char block[BLOCK_BYTES];
-    unsigned short values[MAX_FIELDS];
+    unsigned short values[MAX_RECORD_FIELDS];
     size_t have = 0; // bytes in the block not yet taken
     size_t done = 0;
     // Mostly the buffer holds every record at their longest: one copy, and
@@ -260,8 +262,8 @@ inline size_t SerializeVersioned(std::istream& in, unsigned short* values, size_
         values[i] = 0;
     if (!buffer)
         return 0;
-    unsigned char bytes[2 * 32];
-    if (count <= 32 && GetHeld(buffer, bytes, 2 * count)) {
+    unsigned char bytes[2 * MAX_RECORD_FIELDS];
+    if (count <= MAX_RECORD_FIELDS && GetHeld(buffer, bytes, 2 * count)) {
         values[0] = Word(bytes);
         if (values[0] == 0) {
             PutBack(in, buffer, 2 * (count - 1));
