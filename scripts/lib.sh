@@ -123,13 +123,29 @@ tk_set_window_management() {
 }
 
 # One persistent wineserver for a whole run keeps each Wine start fast.
+# Wine's desktop process (explorer.exe) ends a second or so after the last
+# program that uses it; the next program to need it starts it again, and
+# that copy inherits the program's output pipes, so CTest waits for it to
+# end as well: about a second more for every GUI test, and for the first one
+# as long as the parallel tests keep the desktop alive. A console that waits
+# for input for the whole run keeps one desktop process, started here, alive.
 tk_start_wineserver() {
     /usr/lib/wine/wineserver -p
+    exec {TK_DESKTOP_HOLD}> >(exec "$TK_WINE" cmd >/dev/null 2>&1)
+    TK_DESKTOP_HOLD_PID=$!
     "$TK_WINE" cmd /c exit >/dev/null 2>&1 || true
 }
 
 tk_stop_wineserver() {
+    if [ -n "${TK_DESKTOP_HOLD:-}" ]; then
+        exec {TK_DESKTOP_HOLD}>&-
+        TK_DESKTOP_HOLD=
+    fi
     /usr/lib/wine/wineserver -k 2>/dev/null || true
+    if [ -n "${TK_DESKTOP_HOLD_PID:-}" ]; then
+        wait "$TK_DESKTOP_HOLD_PID" 2>/dev/null || true
+        TK_DESKTOP_HOLD_PID=
+    fi
 }
 
 # Serialises runs that share one Wine prefix: ending the wineserver of one

@@ -6,6 +6,22 @@
 
 namespace TK {
 
+namespace {
+
+// The first place of `ext` in `name`, compared without regard to case as
+// the file system matches names; null when it is not there.
+const wchar_t* FindExtension(const wchar_t* name, const wchar_t* ext)
+{
+    const int nameLength = static_cast<int>(std::wcslen(name));
+    const int extLength = static_cast<int>(std::wcslen(ext));
+    for (int i = 0; i + extLength <= nameLength; ++i)
+        if (CompareStringOrdinal(name + i, extLength, ext, extLength, TRUE) == CSTR_EQUAL)
+            return name + i;
+    return nullptr;
+}
+
+} // namespace
+
 CFileOperation::CFileOperation() : m_nCount(0) {}
 
 CFileOperation::~CFileOperation() = default;
@@ -33,9 +49,9 @@ void CFileOperation::Load(const wchar_t* folder, const wchar_t* ext)
             Load(path.c_str(), ext);
             continue;
         }
-        // The pattern ignores case and also matches through short 8.3
-        // names; only names that hold the extension as given are listed.
-        const wchar_t* found = std::wcsstr(name, ext);
+        // The pattern also matches through short 8.3 names; only names that
+        // hold the extension (in any case) are listed.
+        const wchar_t* found = FindExtension(name, ext);
         if (!found)
             continue;
         m_Path[m_nCount] = path;

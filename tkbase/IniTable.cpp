@@ -94,30 +94,36 @@ int CIniTable::Load(const wchar_t* path)
 }
 
 // One pass: "[...]" is a header, "key = value" a key. The byte after "]" and
-// the one after "=" are dropped; spaces are dropped from the first complete
-// line on until the next "=", so keys lose their spaces and values keep them.
+// the one after "=" are dropped unless they end the line; spaces are dropped
+// from the first line end on until the next "=", so keys lose their spaces
+// and values keep them. Every line end (CR, LF, CR LF or the end of the
+// bytes) ends the line, so files with any line ends read alike and an empty
+// value never joins the next line.
 void CIniTable::Parse(const std::string& bytes)
 {
     std::string text;
     std::string key;
     bool inHeader = false;
     bool skipSpaces = false;
-    // A line ends at CR, and the last one also at the end of the bytes.
+    auto isLineEnd = [&](size_t i) {
+        return i < bytes.size() && (bytes[i] == '\r' || bytes[i] == '\n');
+    };
+    // A key without a value and a header left open make no entry.
     auto endLine = [&]() {
-        if (text.empty())
-            return;
-        Append(key, FromAnsi(text));
+        if (!text.empty() && !inHeader)
+            Append(key, FromAnsi(text));
         text.clear();
         key.clear();
+        inHeader = false;
         skipSpaces = true;
     };
     for (size_t i = 0; i < bytes.size(); ++i) {
         const char byte = bytes[i];
-        if (byte == '\n')
+        if (byte == '\r' || byte == '\n') {
+            endLine();
+        } else if (skipSpaces && byte == ' ') {
             continue;
-        if (skipSpaces && byte == ' ')
-            continue;
-        if (!inHeader && byte == '[') {
+        } else if (!inHeader && byte == '[') {
             inHeader = true;
             text = "[";
         } else if (inHeader && byte != ']') {
@@ -126,16 +132,16 @@ void CIniTable::Parse(const std::string& bytes)
             text += ']';
             inHeader = false;
             skipSpaces = true;
-            CreateSection(text);
+            AppendHeader(text);
             text.clear();
-            ++i; // the byte after "]" (the CR of the header line)
+            if (!isLineEnd(i + 1))
+                ++i;
         } else if (byte == '=') {
             key = text;
             text.clear();
             skipSpaces = false;
-            ++i; // the byte after "=", the space Save writes there
-        } else if (byte == '\r') {
-            endLine();
+            if (!isLineEnd(i + 1))
+                ++i; // the space Save writes there
         } else {
             text += byte;
         }
@@ -148,7 +154,7 @@ int CIniTable::Save(const wchar_t* path) const
     std::string out;
     for (size_t i = 0; i < m_Entries.size(); ++i) {
         const SEntry& entry = m_Entries[i];
-        if (entry.valueW == HEADER_MARK) {
+        if (entry.header) {
             // A blank line before every header but a first one.
             if (!out.empty())
                 out += "\r\n";
@@ -175,12 +181,12 @@ size_t CIniTable::Find(const std::string& key) const
 
 void CIniTable::Append(const std::string& key, const std::wstring& value)
 {
-    m_Entries.push_back(SEntry{key, ToAnsi(value), value});
+    m_Entries.push_back(SEntry{key, ToAnsi(value), value, false});
 }
 
 void CIniTable::AppendHeader(const std::string& name)
 {
-    m_Entries.push_back(SEntry{name, std::string(), HEADER_MARK});
+    m_Entries.push_back(SEntry{name, std::string(), HEADER_MARK, true});
 }
 
 const wchar_t* CIniTable::GetW(const char* key) const

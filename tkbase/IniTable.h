@@ -62,6 +62,7 @@ private:
         std::string key;
         std::string valueA;  // the value in the ANSI code page
         std::wstring valueW; // the value as UTF-16; "H" for a header
+        bool header;         // a header, whatever a key's value may read
     };
 
     static const size_t NOT_FOUND = static_cast<size_t>(-1);

@@ -138,6 +138,11 @@ int CGLC::Create(HWND window)
     m_nFrameFormat = format;
 
     m_hRC = wglCreateContext(dc);
+    if (!m_hRC) {
+        // No context to draw with: nothing taken for it is kept.
+        ReleaseWindow(window);
+        return 0;
+    }
     wglMakeCurrent(dc, m_hRC);
 
     m_nFontBase = glGenLists(GLYPH_COUNT);
@@ -162,10 +167,15 @@ void CGLC::Destroy(HWND window)
         return;
     wglMakeCurrent(nullptr, nullptr);
     wglDeleteContext(m_hRC);
+    m_hRC = nullptr;
+    ReleaseWindow(window);
+}
+
+void CGLC::ReleaseWindow(HWND window)
+{
     // The DC goes back to the window it came from.
     ReleaseDC(m_hWnd ? m_hWnd : window, m_hDC);
     DestroyFrame();
-    m_hRC = nullptr;
     m_hDC = nullptr;
     m_hWnd = nullptr;
 }

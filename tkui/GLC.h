@@ -75,6 +75,8 @@ private:
     HDC RenderDC() const { return m_nPresent == PRESENT_COPY ? m_hFrameDC : m_hDC; }
     // Copying: a hidden window at least as large as the client area.
     bool FitFrame();
+    // Gives back the window's DC and destroys the hidden frame.
+    void ReleaseWindow(HWND window);
     void DestroyFrame();
 
     HGLRC m_hRC;               // the rendering context

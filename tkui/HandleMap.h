@@ -12,6 +12,33 @@ namespace TK {
 template <typename T>
 class CHandleMap {
 public:
+    // The one map of the family of T.
+    static CHandleMap& Instance()
+    {
+        static CHandleMap s_Map;
+        return s_Map;
+    }
+
+    // The object of a handle. An unknown handle is bound to the pending
+    // object (`handle` names its handle member): with `once` whatever
+    // handle that had, and the pending slot is emptied; without, only while
+    // it has no handle yet, and the slot stays for the creator to clear.
+    T* Bind(HWND hwnd, HWND T::*handle, bool once)
+    {
+        if (!hwnd)
+            return nullptr;
+        if (T* found = Lookup(hwnd))
+            return found;
+        T* pending = m_pPending;
+        if (!pending || (!once && pending->*handle))
+            return nullptr;
+        if (once)
+            m_pPending = nullptr;
+        pending->*handle = hwnd;
+        Add(pending, hwnd);
+        return pending;
+    }
+
     T* Lookup(HWND hwnd) const
     {
         auto found = m_Map.find(hwnd);

@@ -8,8 +8,7 @@ namespace {
 
 CHandleMap<CMapDlg>& Map()
 {
-    static CHandleMap<CMapDlg> s_Map;
-    return s_Map;
+    return CHandleMap<CMapDlg>::Instance();
 }
 
 } // namespace
@@ -23,18 +22,7 @@ CMapDlg::~CMapDlg()
 
 CMapDlg* CMapDlg::FromHandle(HWND hwnd)
 {
-    if (!hwnd)
-        return nullptr;
-    if (CMapDlg* found = Map().Lookup(hwnd))
-        return found;
-    CMapDlg* pending = Map().m_pPending;
-    if (!pending)
-        return nullptr;
-    // Bound once: the dialog's later messages find it in the map.
-    Map().m_pPending = nullptr;
-    pending->m_hWnd = hwnd;
-    Map().Add(pending, hwnd);
-    return pending;
+    return Map().Bind(hwnd, &CMapDlg::m_hWnd, true);
 }
 
 CMapDlg* CMapDlg::Lookup(HWND hwnd)

@@ -8,8 +8,7 @@ namespace {
 
 CHandleMap<CMapWnd>& Map()
 {
-    static CHandleMap<CMapWnd> s_Map;
-    return s_Map;
+    return CHandleMap<CMapWnd>::Instance();
 }
 
 } // namespace
@@ -23,16 +22,7 @@ CMapWnd::~CMapWnd()
 
 CMapWnd* CMapWnd::FromHandle(HWND hwnd)
 {
-    if (!hwnd)
-        return nullptr;
-    if (CMapWnd* found = Map().Lookup(hwnd))
-        return found;
-    CMapWnd* pending = Map().m_pPending;
-    if (!pending || pending->m_hWnd)
-        return nullptr;
-    pending->m_hWnd = hwnd;
-    Map().Add(pending, hwnd);
-    return pending;
+    return Map().Bind(hwnd, &CMapWnd::m_hWnd, false);
 }
 
 CMapWnd* CMapWnd::Lookup(HWND hwnd)

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -33,13 +34,15 @@ std::vector<fs::path> LanguageFiles()
     return files;
 }
 
-// The keys of a language file in file order. Every broken rule is added as
-// a failure naming the file and the line.
-std::vector<std::string> ReadKeys(const fs::path& file)
+typedef std::vector<std::pair<std::string, std::string>> Entries;
+
+// The keys and values of a language file in file order. Every broken rule is
+// added as a failure naming the file and the line.
+Entries ReadEntries(const fs::path& file)
 {
     std::string name = TKTest::Narrow(file.filename().wstring());
     std::string bytes = TKTest::ReadFileBytes(file.wstring());
-    std::vector<std::string> keys;
+    Entries entries;
     // The reader refuses larger files; a section header comes first, so
     // that no key keeps its spaces.
     EXPECT_LE(bytes.size(), static_cast<size_t>(TK::CIniTable::MAX_FILE_SIZE)) << name;
@@ -75,8 +78,16 @@ std::vector<std::string> ReadKeys(const fs::path& file)
         EXPECT_EQ(std::string::npos, value.find_first_of("[=")) << where << ": \"[\" or \"=\" in the value";
         EXPECT_LE(value.size(), 255u) << where;
         EXPECT_TRUE(value.empty() || (value.front() != ' ' && value.back() != ' ')) << where;
-        keys.push_back(key);
+        entries.emplace_back(key, value);
     }
+    return entries;
+}
+
+std::vector<std::string> ReadKeys(const fs::path& file)
+{
+    std::vector<std::string> keys;
+    for (const auto& entry : ReadEntries(file))
+        keys.push_back(entry.first);
     return keys;
 }
 
@@ -93,7 +104,10 @@ TEST(LanguageFiles, EveryLanguageHasTheReadersFormAndTheKeysOfEnglish)
     EXPECT_GE(files.size(), 4u);
     for (const fs::path& file : files) {
         SCOPED_TRACE(TKTest::Narrow(file.filename().wstring()));
-        std::vector<std::string> keys = ReadKeys(file);
+        const Entries entries = ReadEntries(file);
+        std::vector<std::string> keys;
+        for (const auto& entry : entries)
+            keys.push_back(entry.first);
         std::set<std::string> own(keys.begin(), keys.end());
         EXPECT_EQ(keys.size(), own.size()) << "a key occurs twice";
         for (const std::string& key : unique)
@@ -104,10 +118,15 @@ TEST(LanguageFiles, EveryLanguageHasTheReadersFormAndTheKeysOfEnglish)
         EXPECT_EQ(1u, unique.count(TKTest::Narrow(file.stem().wstring())));
         EXPECT_TRUE(TKTest::FileExists((LanguageFolder() / (file.stem().wstring() + L".ico")).wstring()));
 
-        // The program's own reader finds every key with its text.
+        // The program's own reader finds every key with its line's text,
+        // and saving the table writes the file back byte for byte.
         TK::CIniTable table;
         ASSERT_EQ(1, table.Load(file.wstring().c_str()));
-        for (const std::string& key : unique)
-            EXPECT_STRNE(L"", table.GetW(key)) << key;
+        for (const auto& entry : entries)
+            EXPECT_EQ(entry.second, table.GetA(entry.first)) << entry.first;
+        TKTest::CTempDir dir;
+        const std::wstring saved = dir.File(L"saved.ini");
+        ASSERT_EQ(1, table.Save(saved.c_str()));
+        EXPECT_EQ(TKTest::ReadFileBytes(file.wstring()), TKTest::ReadFileBytes(saved));
     }
 }

@@ -99,7 +99,7 @@ TEST_F(DocFiles, LoadsTheThreeFilesAndSavesThemBackUnchanged)
     ASSERT_EQ(1, Load(doc));
     EXPECT_STREQ(L"Ann", doc.GetHeader()->GetNick());
     EXPECT_STREQ(L"00000409", doc.GetCurrent()->GetKLID());
-    EXPECT_EQ(1ul, doc.GetCurrent()->GetCount());
+    ASSERT_EQ(1ul, doc.GetCurrent()->GetCount());
     EXPECT_EQ(12, doc.GetCurrent()->Get(0)->GetGoodChar());
     EXPECT_EQ(1ul, doc.GetCourseID());
     EXPECT_EQ(3ul, doc.GetLessonID());
@@ -139,7 +139,7 @@ TEST_F(DocFiles, AStatisticsFileOfVersionOneGivesTheActiveLayoutItsAttemptsAndPl
     EXPECT_STREQ(L"Ann", doc.GetHeader()->GetNick());
     EXPECT_EQ(1ul, doc.GetStatistics()->GetCount());
     EXPECT_STREQ(L"00000407", doc.GetCurrent()->GetKLID());
-    EXPECT_EQ(2ul, doc.GetCurrent()->GetCount());
+    ASSERT_EQ(2ul, doc.GetCurrent()->GetCount());
     EXPECT_EQ(20, doc.GetCurrent()->Get(1)->GetGoodChar());
     EXPECT_EQ(6ul, doc.GetLessonID());
     EXPECT_EQ(2ul, doc.GetLetterIndex());
@@ -291,6 +291,27 @@ TEST_F(DocFiles, ADamagedFileThatCannotBeCopiedStopsTheSave)
     CloseHandle(held);
     EXPECT_EQ(std::vector<std::wstring>({L"Ann.sta"}), TKTest::ListFolder(m_Dir.Path()));
     EXPECT_EQ(m_Sta, doc.GetDamagedFile());
+}
+
+TEST_F(DocFiles, ACopyOfADamagedFileThatCannotBeWrittenStopsTheSave)
+{
+    const std::string damaged = TKTest::StatisticsFile(TKTest::AnnHeader(), AnnStatistics());
+    ASSERT_TRUE(WriteFileBytes(m_Sta, damaged.substr(0, damaged.size() - 1)));
+    CTastiroDoc doc;
+    ASSERT_EQ(1, Load(doc));
+    // The copy's own file can be read, but every temporary name its save
+    // tries is taken (names of this process, which has saved nothing yet).
+    const std::wstring pid = std::to_wstring(GetCurrentProcessId());
+    for (int n = 1; n <= 300; ++n)
+        ASSERT_TRUE(WriteFileBytes(m_Sta + L".damaged." + pid + L"-" + std::to_wstring(n) + L".tmp", ""));
+
+    CMsgBoxRecorder boxes;
+    EXPECT_EQ(0, Save(doc));
+    EXPECT_TRUE(boxes.Calls().empty()) << "no copy is announced";
+    EXPECT_EQ(Hex(damaged.substr(0, damaged.size() - 1)), Hex(ReadFileBytes(m_Sta)));
+    EXPECT_FALSE(TKTest::FileExists(m_Sta + L".damaged"));
+    EXPECT_FALSE(TKTest::FileExists(m_Opt));
+    EXPECT_EQ(m_Sta, doc.GetDamagedFile()) << "kept for the next save";
 }
 
 TEST_F(DocFiles, SaveStopsAtTheFirstFileThatCannotBeWritten)

@@ -169,7 +169,7 @@ TEST(Options, HasTheDefaultsOfANewUserAndWritesVersionNine)
     EXPECT_STREQ(L"English", options.m_Language.GetW());
     EXPECT_STREQ(L"Courier New", options.m_Font.GetW());
     EXPECT_STREQ(L"00000407", options.m_KLID.GetW());
-    EXPECT_EQ(2, options.m_Layouts.GetCount());
+    ASSERT_EQ(2, options.m_Layouts.GetCount());
     const std::string expected = TKTest::DefaultOptionsV9(L"00000407", {L"00000407", L"00000409"});
     EXPECT_EQ(Hex(expected), Hex(Write(options)));
 
@@ -231,42 +231,68 @@ TEST(Options, OlderVersionsLeaveTheLaterFieldsAsTheyWere)
     const std::string font = CRecordBytes().Str(L"Lucida Console");
     const std::string klid = CRecordBytes().Str(L"0000040C");
     const std::string list = CRecordBytes().US(1).US(1).US(1).Str(L"00000407").US(0);
+    const std::string upTo4 = font + klid + list;
+    const std::string view = CRecordBytes().US(3).US(0);              // version 5
+    const std::string hands = CRecordBytes().US(1);                   // version 6
+    const std::string colours = CRecordBytes().UL(0x11).UL(0x22);     // version 7
+    const std::string zone = CRecordBytes().US(2);                    // version 8
+    // Fields of versions 5 to 9 start away from their defaults and from the
+    // record's values.
+    const struct {
+        int typeView, contrast, showHands;
+        unsigned colour1;
+        int zone;
+        unsigned colour4;
+    } preset = {7, 1, 0, 1, 1, 4};
     const struct {
         unsigned version;
         std::string rest;
         const wchar_t* font;
         const wchar_t* klid;
         int enabled; // of 00000407
+        int typeView, contrast, showHands;
+        unsigned colour1;
+        int zone;
     } cases[] = {
-        {1, "", L"Mono", L"00000000", 1},
-        {2, font, L"Lucida Console", L"00000000", 1},
-        {3, font + klid, L"Lucida Console", L"0000040C", 1},
-        {4, font + klid + list, L"Lucida Console", L"0000040C", 0},
+        {1, "", L"Mono", L"00000000", 1, 7, 1, 0, 1, 1},
+        {2, font, L"Lucida Console", L"00000000", 1, 7, 1, 0, 1, 1},
+        {3, font + klid, L"Lucida Console", L"0000040C", 1, 7, 1, 0, 1, 1},
+        {4, upTo4, L"Lucida Console", L"0000040C", 0, 7, 1, 0, 1, 1},
+        {5, upTo4 + view, L"Lucida Console", L"0000040C", 0, 3, 0, 0, 1, 1},
+        {6, upTo4 + view + hands, L"Lucida Console", L"0000040C", 0, 3, 0, 1, 1, 1},
+        {7, upTo4 + view + hands + colours, L"Lucida Console", L"0000040C", 0, 3, 0, 1, 0x11, 1},
+        {8, upTo4 + view + hands + colours + zone, L"Lucida Console", L"0000040C", 0, 3, 0, 1,
+         0x11, 2},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE("version " + std::to_string(c.version));
         COptions options;
         options.m_Font = L"Mono";
         options.m_KLID = L"00000000";
-        // Fields of versions 5 to 9, away from their defaults.
-        options.m_nTypeView = 7;
-        options.m_nContrast = 1;
-        options.m_nShowHands = 0;
-        options.m_nColour1 = 1;
-        options.m_nTypeLetterZone = 1;
-        options.m_nColour4 = 4;
+        options.m_nTypeView = preset.typeView;
+        options.m_nContrast = preset.contrast;
+        options.m_nShowHands = preset.showHands;
+        options.m_nColour1 = preset.colour1;
+        options.m_nTypeLetterZone = preset.zone;
+        options.m_nColour4 = preset.colour4;
         const std::string record = CRecordBytes().US(c.version).Raw(common).Raw(c.rest);
-        ASSERT_EQ(1, Read(options, record)) << "version " << c.version;
-        EXPECT_STREQ(L"Deutsch", options.m_Language.GetW()) << "version " << c.version;
-        EXPECT_EQ(1, options.m_nSpeedWPM) << "version " << c.version;
-        EXPECT_STREQ(c.font, options.m_Font.GetW()) << "version " << c.version;
-        EXPECT_STREQ(c.klid, options.m_KLID.GetW()) << "version " << c.version;
-        EXPECT_EQ(c.enabled, options.m_Layouts.IsEnable(L"00000407")) << "version " << c.version;
-        EXPECT_EQ(7, options.m_nTypeView) << "version " << c.version;
-        EXPECT_EQ(1, options.m_nContrast) << "version " << c.version;
-        EXPECT_EQ(0, options.m_nShowHands) << "version " << c.version;
-        EXPECT_EQ(1u, options.m_nColour1) << "version " << c.version;
-        EXPECT_EQ(1, options.m_nTypeLetterZone) << "version " << c.version;
-        EXPECT_EQ(4u, options.m_nColour4) << "version " << c.version;
+        ASSERT_EQ(1, Read(options, record));
+        EXPECT_STREQ(L"Deutsch", options.m_Language.GetW());
+        EXPECT_EQ(1, options.m_nSpeedWPM);
+        EXPECT_STREQ(c.font, options.m_Font.GetW());
+        EXPECT_STREQ(c.klid, options.m_KLID.GetW());
+        EXPECT_EQ(c.enabled, options.m_Layouts.IsEnable(L"00000407"));
+        EXPECT_EQ(c.typeView, options.m_nTypeView);
+        EXPECT_EQ(c.contrast, options.m_nContrast);
+        EXPECT_EQ(c.showHands, options.m_nShowHands);
+        EXPECT_EQ(c.colour1, options.m_nColour1);
+        EXPECT_EQ(c.zone, options.m_nTypeLetterZone);
+        EXPECT_EQ(preset.colour4, options.m_nColour4);
+        // Nothing is left unread: the record ends where its version ends.
+        std::istringstream in(record + "X");
+        COptions again;
+        ASSERT_EQ(1, again.Serialize(in));
+        EXPECT_EQ('X', in.get());
     }
 }
 

@@ -554,6 +554,12 @@ TEST_F(Users, MovingTheUserDataFolderMovesEveryUserFile)
     // The same folder again: nothing moves, nothing is lost.
     ASSERT_EQ(1, m_App.MoveUserPath(target.Path().c_str()));
     EXPECT_EQ(6u, ListFolder(target.Path()).size());
+    // And written in another case: still the same folder.
+    std::wstring upper = target.Path();
+    CharUpperBuffW(&upper[0], static_cast<DWORD>(upper.size()));
+    ASSERT_NE(target.Path(), upper);
+    ASSERT_EQ(1, m_App.MoveUserPath(upper.c_str()));
+    EXPECT_EQ(6u, ListFolder(target.Path()).size());
 
     // An empty folder has nothing to move: the setting stays.
     TKTest::CTempDir empty, other;

@@ -33,9 +33,11 @@ if(NOT files)
     message(FATAL_ERROR "${CHM} holds no pages")
 endif()
 
-function(fail text)
+set(faults 0)
+macro(fail text)
     message(SEND_ERROR "${text}")
-endfunction()
+    math(EXPR faults "${faults} + 1")
+endmacro()
 
 # 1. The pages the program opens: every "manual-*.html" its sources name.
 set(named)
@@ -98,4 +100,6 @@ endforeach()
 
 list(LENGTH named namedCount)
 list(LENGTH files fileCount)
-message(STATUS "help file: ${fileCount} files; ${namedCount} pages named by the program")
+if(faults EQUAL 0)
+    message(STATUS "help file: every check passed (${fileCount} files, ${namedCount} pages named by the program)")
+endif()

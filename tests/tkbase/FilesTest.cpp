@@ -185,7 +185,6 @@ TEST(FileOperation, LoadListsMatchingFilesAndSearchesMatchingFolders)
     ASSERT_TRUE(WriteFileBytes(dir.File(L"Ann.usr"), "a"));
     ASSERT_TRUE(WriteFileBytes(dir.File(L"Bob.usr"), "b"));
     ASSERT_TRUE(WriteFileBytes(dir.File(L"notes.txt"), "n"));
-    ASSERT_TRUE(WriteFileBytes(dir.File(L"Dan.USR"), "d")); // must hold the extension as given
 
     TK::CFileOperation files;
     EXPECT_EQ(0, files.m_nCount);
@@ -229,6 +228,33 @@ TEST(FileOperation, LoadListsMatchingFilesAndSearchesMatchingFolders)
     }
     EXPECT_EQ(3, copy.m_nCount);
     EXPECT_EQ(3, assigned.m_nCount);
+}
+
+TEST(FileOperation, ExtensionsMatchInAnyCase)
+{
+    const struct {
+        const wchar_t* file;
+        const wchar_t* ext;
+        const wchar_t* name; // as listed, or null when not listed
+    } cases[] = {
+        {L"Ann.USR", L".usr", L"Ann"},       {L"Bob.Usr", L".usr", L"Bob"},
+        {L"Notes.TXT", L".txt", L"Notes"},   {L"lower.sta", L".STA", L"lower"},
+        {L"a.txt.TXT", L".txt", L"a"},       {L"Ann.usr", L".sta", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(TKTest::Narrow(c.file));
+        CTempDir dir;
+        ASSERT_TRUE(WriteFileBytes(dir.File(c.file), "x"));
+        TK::CFileOperation files;
+        files.Load(dir.Path().c_str(), c.ext);
+        if (!c.name) {
+            EXPECT_EQ(0, files.m_nCount);
+            continue;
+        }
+        ASSERT_EQ(1, files.m_nCount);
+        EXPECT_EQ(c.name, files.m_Name[0]);
+        EXPECT_EQ(dir.File(c.file), files.m_Path[0]);
+    }
 }
 
 TEST(FileOperation, LoadListsAtMost250Files)

@@ -68,6 +68,13 @@ TEST(IniTable, LoadFollowsTheByteRules)
         {"blank lines are ignored", "[A]\r\n\r\n\r\nk = v\r\n\r\n", "[A]\r\nk = v"},
         {"a line without equals has an empty key", "[A]\r\njust text", "[A]\r\n = justtext"},
         {"a key without value makes no entry", "[A]\r\nkey =\r\n", "[A]"},
+        {"an empty value leaves the next key as it is", "[A]\r\nUserPath = \r\nm = 1",
+         "[A]\r\nm = 1"},
+        {"no space after an empty value either", "[A]\r\nkey =\r\nm = 1", "[A]\r\nm = 1"},
+        {"a header left open at the end makes no entry", "[A]\r\nk = v\r\n[Broken",
+         "[A]\r\nk = v"},
+        {"a line end closes an open header without an entry",
+         "[A]\r\nk = v [x\r\nm = w\r\n[B]", "[A]\r\nm = w\r\n\r\n[B]"},
         {"the byte after a header is dropped", "[A]x = 1", "[A]\r\n = 1"},
         {"headers keep their text, spaces dropped after the first line",
          "[First Part]\r\nk = v\r\n[Second Part]\r\nm = w",
@@ -80,6 +87,77 @@ TEST(IniTable, LoadFollowsTheByteRules)
         CIniTable table;
         EXPECT_EQ(c.saved, LoadAndSave(dir, c.file, table));
     }
+}
+
+TEST(IniTable, LineEndsOfEveryKindReadAlike)
+{
+    const char* const lines[] = {"[A]", "k = v", "Empty = ", "m = 1 2", "", "[B]", "x = y"};
+    const char* const ends[] = {"\r\n", "\n", "\r"};
+    auto join = [&](const char* end, bool finalEnd) {
+        std::string file;
+        for (const char* line : lines)
+            file += std::string(file.empty() ? "" : end) + line;
+        return finalEnd ? file + end : file;
+    };
+    std::string mixed;
+    for (size_t i = 0; i < sizeof lines / sizeof lines[0]; ++i)
+        mixed += std::string(i ? ends[i % 3] : "") + lines[i];
+
+    const std::string expected = "[A]\r\nk = v\r\nm = 1 2\r\n\r\n[B]\r\nx = y";
+    const std::string files[] = {join("\r\n", false), join("\n", false), join("\r", false),
+                                 join("\r\n", true),  join("\n", true),  join("\r", true),
+                                 mixed};
+    for (const std::string& file : files) {
+        SCOPED_TRACE(::testing::PrintToString(file));
+        CTempDir dir;
+        CIniTable table;
+        EXPECT_EQ(expected, LoadAndSave(dir, file, table));
+        EXPECT_STREQ(L"1 2", table.GetW("m"));
+        EXPECT_EQ(-1, table.Is("Empty", L""));
+    }
+}
+
+TEST(IniTable, OddValuesLeaveEveryOtherKeyIntact)
+{
+    if (GetACP() != 1252)
+        GTEST_SKIP() << "the non-ASCII value is in code page 1252, the system uses " << GetACP();
+    const std::wstring longText(255, L'w');
+    const struct {
+        const char* key;
+        std::wstring value;
+        bool kept; // an empty value or one with "[" cannot be read back
+    } keys[] = {
+        {"empty", L"", false},       {"marker", L"H", true},      {"open", L"[x", false},
+        {"lead", L"  lead", true},   {"trail", L"trail  ", true}, {"long", longText, true},
+        {"umlaut", L"Gr\u00FC\u00DFe", true}, {"last", L"end", true},
+    };
+    CIniTable table;
+    table.CreateSection("[Values]");
+    for (const auto& k : keys) {
+        table.CreateKey(k.key, k.value.c_str());
+        table.CreateKey(std::string(k.key) + "After", L"next");
+    }
+    CTempDir dir;
+    const std::wstring path = dir.File(L"odd.ini");
+    ASSERT_EQ(1, table.Save(path.c_str()));
+    CIniTable loaded;
+    ASSERT_EQ(1, loaded.Load(path.c_str()));
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.key);
+        if (k.kept)
+            EXPECT_EQ(k.value, loaded.GetW(k.key));
+        else
+            EXPECT_EQ(-1, loaded.Is(k.key, k.value));
+        EXPECT_EQ(1, loaded.Is(std::string(k.key) + "After", L"next"));
+    }
+    // The value "H" stays a key's value, however often it is saved.
+    const std::wstring again = dir.File(L"again.ini");
+    ASSERT_EQ(1, loaded.Save(again.c_str()));
+    const std::string bytes = ReadFileBytes(again);
+    EXPECT_NE(std::string::npos, bytes.find("\r\nmarker = H\r\n")) << bytes;
+    CIniTable third(again.c_str());
+    EXPECT_STREQ(L"H", third.GetW("marker"));
+    EXPECT_STREQ(L"H", third.GetW("[Values]"));
 }
 
 TEST(IniTable, LoadedKeysAreFoundAsTheRulesMakeThem)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -102,12 +103,25 @@ TEST(SafeSave, RemovesTheLeftoversOfKilledSaves)
     const std::wstring ownPid = std::to_wstring(GetCurrentProcessId());
     CloseHandle(ended.hThread);
     CloseHandle(ended.hProcess);
+    // Another process that runs while the save is made (held suspended).
+    PROCESS_INFORMATION running = {};
+    ASSERT_TRUE(CreateProcessW(nullptr, command, nullptr, nullptr, FALSE,
+                               CREATE_NO_WINDOW | CREATE_SUSPENDED, nullptr, nullptr, &startup,
+                               &running));
+    const std::wstring runningPid = std::to_wstring(running.dwProcessId);
 
     for (const std::wstring& name : {L"Ann.sta." + endedPid + L"-7.tmp", L"Ann.sta." + ownPid + L"-9.tmp",
+                                     L"Ann.sta." + runningPid + L"-3.tmp",
                                      std::wstring(L"Ann.sta.notes.tmp"), L"Bob.sta." + endedPid + L"-1.tmp"})
         ASSERT_TRUE(WriteFileBytes(dir.File(name), "half"));
-    ASSERT_EQ(1, TK::SafeSave(path.c_str(), std::string("new")));
-    EXPECT_EQ((std::vector<std::wstring>{L"Ann.sta", L"Ann.sta." + ownPid + L"-9.tmp",
-                                         L"Ann.sta.notes.tmp", L"Bob.sta." + endedPid + L"-1.tmp"}),
-              ListFolder(dir.Path()));
+    const int saved = TK::SafeSave(path.c_str(), std::string("new"));
+    TerminateProcess(running.hProcess, 0);
+    CloseHandle(running.hThread);
+    CloseHandle(running.hProcess);
+    ASSERT_EQ(1, saved);
+    std::vector<std::wstring> expected{L"Ann.sta", L"Ann.sta." + ownPid + L"-9.tmp",
+                                       L"Ann.sta." + runningPid + L"-3.tmp", L"Ann.sta.notes.tmp",
+                                       L"Bob.sta." + endedPid + L"-1.tmp"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(expected, ListFolder(dir.Path()));
 }

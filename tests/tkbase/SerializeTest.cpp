@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <streambuf>
+#include <vector>
 
 using TKTest::Bytes;
 using TKTest::Hex;
@@ -165,4 +166,71 @@ TEST(Serialize, NothingMovesOnAFailedStream)
     EXPECT_EQ(0, TK::SerializeUS(in));
     in.clear();
     EXPECT_EQ(0x4241, TK::SerializeUS(in));
+}
+
+TEST(Serialize, VersionedRecordsInBlocksEndWhereTheirRecordsEnd)
+{
+    // Records of three fields; those of version 0 are their version alone.
+    auto records = [](size_t count) {
+        std::vector<std::vector<unsigned short>> list;
+        for (size_t i = 0; i < count; ++i)
+            list.push_back(i % 3 == 1 ? std::vector<unsigned short>{0}
+                                      : std::vector<unsigned short>{1, static_cast<unsigned short>(i), 7});
+        return list;
+    };
+    auto bytesOf = [](const std::vector<std::vector<unsigned short>>& list) {
+        std::ostringstream out;
+        for (const auto& record : list)
+            TK::SerializeUS(out, record.data(), record.size());
+        return out.str();
+    };
+    const struct {
+        const char* name;
+        size_t count;
+        bool pipe; // through a buffer that holds one byte at a time
+    } cases[] = {
+        {"a few", 5, false},
+        {"more than one block", 1500, false},
+        {"a few, byte by byte", 5, true},
+        {"many, byte by byte", 700, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto list = records(c.count);
+        const std::string bytes = bytesOf(list) + "Z";
+        std::istringstream memory(bytes);
+        CPipeBuffer pipe(bytes);
+        std::istream piped(&pipe);
+        std::istream& in = c.pipe ? piped : static_cast<std::istream&>(memory);
+        std::vector<std::vector<unsigned short>> taken;
+        EXPECT_EQ(c.count, TK::SerializeVersionedRecords(in, c.count, 3, [&](const unsigned short* v) {
+                      taken.push_back(v[0] ? std::vector<unsigned short>(v, v + 3)
+                                           : std::vector<unsigned short>{v[0]});
+                      EXPECT_EQ(0, v[0] ? 0 : v[1] | v[2]);
+                      return true;
+                  }));
+        EXPECT_EQ(list, taken);
+        EXPECT_EQ('Z', in.get()) << "nothing past the records is read";
+
+        // Cut inside the last record: the ones before are taken.
+        std::istringstream cut(bytes.substr(0, bytes.size() - 3));
+        taken.clear();
+        EXPECT_EQ(c.count - 1, TK::SerializeVersionedRecords(cut, c.count, 3, [&](const unsigned short* v) {
+                      taken.push_back(v[0] ? std::vector<unsigned short>(v, v + 3)
+                                           : std::vector<unsigned short>{v[0]});
+                      return true;
+                  }));
+        EXPECT_TRUE(cut.fail());
+        EXPECT_EQ(std::vector<std::vector<unsigned short>>(list.begin(), list.end() - 1), taken);
+
+        // A record the taker refuses ends the reading there.
+        if (c.count < 2)
+            continue;
+        std::istringstream refused(bytes);
+        size_t offered = 0;
+        EXPECT_EQ(1u, TK::SerializeVersionedRecords(refused, c.count, 3, [&](const unsigned short*) {
+                      return ++offered < 2;
+                  }));
+        EXPECT_EQ(2u, offered);
+    }
 }

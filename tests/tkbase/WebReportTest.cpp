@@ -186,6 +186,31 @@ TEST(WebReport, LongTextsAreCutAtACharacterToFitTheAddress)
     }
 }
 
+TEST(WebReport, AnAddressAtItsLimitIsKeptWholeAndOneUnitMoreIsCut)
+{
+    // Each "a" adds one unit to the address: find the text that fills it.
+    const size_t base = Opened([] { TK::SendBugs(PAGE, L"1", L"a"); }).size();
+    const size_t limit = 4095; // units, without the terminating 0
+    ASSERT_LT(base, limit);
+    const std::wstring fits(limit - base + 1, L'a');
+    const struct {
+        std::wstring text;
+        size_t sent; // units of the text that reach the address
+    } cases[] = {
+        {fits, fits.size()},
+        {fits + L"a", fits.size()},
+        {fits.substr(1), fits.size() - 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.size());
+        const std::wstring address = Opened([&] { TK::SendBugs(PAGE, L"1", c.text.c_str()); });
+        Fields fields = QueryFields(address);
+        ASSERT_EQ(3u, fields.size());
+        EXPECT_EQ(c.text.substr(0, c.sent), fields[2].second);
+        EXPECT_EQ(base - 1 + c.sent, address.size());
+    }
+}
+
 TEST(WebReport, CallMessageBoxShowsTheNumber)
 {
     TKTest::CMsgBoxRecorder boxes(IDOK);

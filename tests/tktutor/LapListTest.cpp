@@ -116,6 +116,15 @@ TEST(LapList, TimesTheCurrentLapAcrossPauses)
     EXPECT_EQ(154, list.GetCurGoodChar());
     EXPECT_EQ(1, list.GetCurBadChar());
     EXPECT_EQ(120, list.GetCurSpeedCPM()); // 154 in 77 s
+
+    // A second pause adds to the time before the first.
+    list.m_nNow = 1570; // 82 s typed
+    list.PauseLap(1);
+    list.m_nNow = 1700;
+    list.PauseLap(0);
+    list.m_nNow = 1703;
+    list.SetCurTime();
+    EXPECT_EQ(85, list.GetCurLap()->GetTotalTimeSec());
 }
 
 TEST(LapList, EndResetAndDeleteLaps)
@@ -233,6 +242,27 @@ TEST(LapList, RecordIsByteExactBothWays)
 
 // Older records are read field by field; missing fields keep the values
 // of a cleared list.
+TEST(LapList, PastTheRecordLimitTheNewestAttemptsAreWritten)
+{
+    TKTest::CLayoutSimulator sim({L"00000407"});
+    CClockLapList list;
+    const unsigned long total = 0xFFFF + 2;
+    for (unsigned long i = 0; i < total; ++i) {
+        list.StartLap();
+        // The two oldest have one good character, the newest two.
+        for (int c = 0; c < (i < 2 ? 1 : i + 1 == total ? 2 : 0); ++c)
+            list.AddGoodChar();
+        list.EndLap();
+    }
+    std::ostringstream out;
+    list.Serialize(out);
+    TK::CLapList back;
+    ASSERT_EQ(1, Read(back, out.str()));
+    ASSERT_EQ(0xFFFFul, back.GetCount());
+    EXPECT_EQ(0, back.Get(0)->GetGoodChar());
+    EXPECT_EQ(2, back.Get(0xFFFE)->GetGoodChar());
+}
+
 TEST(LapList, ReadsEveryOlderVersion)
 {
     TKTest::CLayoutSimulator sim({L"00000407"});

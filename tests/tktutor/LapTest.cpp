@@ -51,6 +51,7 @@ TEST(Lap, SpeedIsPerMinuteTruncated)
         {300, 0, 60, 300, 0},
         {0, 59, 61, 0, 58},
         {7, 7, 3, 140, 140},
+        {599, 599, 600, 59, 59}, // 59.9 a minute
     };
     for (const auto& c : cases) {
         const TK::CLap lap = MakeLap(c.good, 0, c.goodWords, c.seconds);

@@ -177,7 +177,7 @@ void WalkSection(const std::wstring& folder, const wchar_t* section, bool keyCod
         const std::wstring text = lesson->GetTextW(0);
         const size_t length = lesson->GetLength();
         ASSERT_GT(length, 0u) << "does not load";
-        EXPECT_EQ(text.size(), length);
+        ASSERT_EQ(text.size(), length);
         // The typing view draws the byte text: it must say the same.
         EXPECT_EQ(text, FromAnsi(lesson->GetTextA(0))) << "characters outside the code page";
         if (keyCodes) {

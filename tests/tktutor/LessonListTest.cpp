@@ -105,6 +105,7 @@ TEST_F(LessonFolders, UserLessonsWithTheirFolders)
     list.SetPathUser(m_Dir.File(L"User").c_str());
     EXPECT_EQ(1, list.LoadRecursive(list.GetPathUser(), L"User"));
     EXPECT_EQ(L"A lesson,b lesson,[Mine],[Deeper],deep,inner", Names(list));
+    ASSERT_EQ(6ul, list.GetCount());
     EXPECT_STREQ(L"User", list.Get(0)->GetParentName());
     EXPECT_STREQ(L"Mine", list.Get(5)->GetParentName());
     EXPECT_EQ(m_Dir.File(L"User\\Mine"), list.Get(5)->GetFullPath());

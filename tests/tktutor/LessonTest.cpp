@@ -87,7 +87,7 @@ TEST_F(LessonFile, LongFilesKeepTheirFirst8191Bytes)
     bytes[8191] = 'z';
     auto lesson = Make(L"Text", L"long", bytes);
     const std::string text = lesson->GetTextA(0);
-    EXPECT_EQ(8191u, text.size());
+    ASSERT_EQ(8191u, text.size());
     EXPECT_EQ('y', text.back());
     EXPECT_EQ(8191u, lesson->GetLength());
 

@@ -132,6 +132,7 @@ TEST(ListLayout, InitRestoresTheActiveLayout)
     sim.FailActivate(US);
     sim.FailName(FRENCH);
     EXPECT_EQ(1, list.Init());
+    ASSERT_EQ(3, list.GetCount());
     EXPECT_FALSE(list.Get(0)->IsInstall());
     EXPECT_TRUE(list.Get(1)->IsInstall());
     EXPECT_FALSE(list.Get(2)->IsInstall());

@@ -109,6 +109,16 @@ TEST(StatLetterList, ErrorFormCountsMarkedPositions)
     byErrors.AddStatistic(L"abcbcad", more, 0, 2);
     ExpectRecords(byErrors, {{L'a', 2, 2}, {L'b', 2, 1}, {L'c', 2, 1}, {L'd', 1, 0}});
 
+    // By errors is not by how often a letter occurs, and the other way round.
+    const short last[] = {0, 0, 0, 1};
+    TK::CStatLetterList rare;
+    rare.AddStatistic(L"aaab", last, 0, 2);
+    ExpectRecords(rare, {{L'b', 1, 1}, {L'a', 3, 0}});
+    const short first[] = {1, 0, 0, 0};
+    TK::CStatLetterList often;
+    often.AddStatistic(L"abbb", first, 0, 1);
+    ExpectRecords(often, {{L'b', 3, 0}, {L'a', 1, 1}});
+
     // Any other sort kind keeps the order of first occurrence.
     TK::CStatLetterList unsorted;
     unsorted.AddStatistic(L"abcbcad", more, 0, 7);

@@ -160,4 +160,16 @@ RECT ScreenRect(HWND hwnd, const RECT& client)
     return r;
 }
 
+bool CClientShot::Paint()
+{
+    InvalidateRect(m_hWnd, nullptr, FALSE);
+    UpdateWindow(m_hWnd);
+    return m_Screen.Take();
+}
+
+int CClientShot::Count(const RECT& client, COLORREF colour, int tolerance) const
+{
+    return m_Screen.Count(ScreenRect(m_hWnd, client), colour, tolerance);
+}
+
 } // namespace TKTest

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tests/support/BmpFile.h"
+#include "tests/support/Screenshot.h"
 #include "tests/tkui/TestWindows.h"
 
 #include "tkbase/Platform.h"
@@ -90,5 +91,27 @@ bool OpenSkin(TK::CSkinWnd& wnd, const std::wstring& folder, const std::wstring&
 
 // The area of a window's client rectangle on the screen.
 RECT ScreenRect(HWND hwnd, const RECT& client);
+
+// What the screen shows of one window, counted in its client coordinates:
+// the check of every control test that draws.
+class CClientShot {
+public:
+    explicit CClientShot(HWND hwnd = nullptr) : m_hWnd(hwnd) {}
+    void SetWindow(HWND hwnd) { m_hWnd = hwnd; }
+
+    // Paints the whole client area at once, without erasing it first, then
+    // takes the screen.
+    bool Paint();
+    // Takes the screen as it is.
+    bool Take() { return m_Screen.Take(); }
+    // Pixels of `colour` (each of red, green and blue within `tolerance`)
+    // in an area of the client rectangle.
+    int Count(const RECT& client, COLORREF colour, int tolerance = 2) const;
+    const CScreenshot& Screen() const { return m_Screen; }
+
+private:
+    HWND m_hWnd; // not owned
+    CScreenshot m_Screen;
+};
 
 } // namespace TKTest

@@ -18,7 +18,6 @@
 
 using TK::CGraphList;
 using TK::CRect;
-using TKTest::CScreenshot;
 using TKTest::FindText;
 using TKTest::SDrawnText;
 
@@ -45,6 +44,7 @@ protected:
         m_Diagram.ShowWindow(SW_SHOW);
         m_Chart.SetFrame(RECT{0, 0, 400, 200});
         m_Diagram.SetpGraph(&m_Chart);
+        m_Shot.SetWindow(m_Diagram.GetHandle());
     }
     // The three dots of the plot (20, 30, 390, 180).
     void AddThreeDots()
@@ -53,18 +53,11 @@ protected:
         m_Chart.AddItem(1, 20, L"second");
         m_Chart.AddItem(2, 40, L"third");
     }
-    CScreenshot& Paint()
-    {
-        m_Diagram.Invalidate(FALSE);
-        m_Diagram.UpdateWindow();
-        EXPECT_TRUE(m_Screen.Take());
-        return m_Screen;
-    }
+    void Paint() { EXPECT_TRUE(m_Shot.Paint()); }
     // Pixels of a colour in a client area of the chart.
-    int Count(const RECT& client, COLORREF colour, int tolerance = 2)
+    int Count(const RECT& client, COLORREF colour, int tolerance = 2) const
     {
-        return m_Screen.Count(TKTest::ScreenRect(m_Diagram.GetHandle(), client), colour,
-                              tolerance);
+        return m_Shot.Count(client, colour, tolerance);
     }
     std::vector<SDrawnText> Texts(CGraphList& chart)
     {
@@ -74,7 +67,7 @@ protected:
     TKTest::CPlainWnd m_Parent;
     TK::CDiagram m_Diagram;
     CGraphList m_Chart;
-    CScreenshot m_Screen;
+    TKTest::CClientShot m_Shot;
 };
 
 RECT Around(int x, int y, int r)
@@ -222,6 +215,7 @@ TEST_F(GuiChart, HitTestsAndTheActiveItem)
     AddThreeDots();
     m_Chart.AddItem(3, 20, 4);
     m_Chart.AddItem(4, 30, 5);
+    ASSERT_EQ(5u, m_Chart.GetCount());
     EXPECT_STREQ(L"4", m_Chart.GetItem(3)->GetLabelX().GetW()) << "a number as label";
     EXPECT_STREQ(L"30", m_Chart.GetItem(4)->GetLabelY().GetW());
     Paint();
@@ -305,6 +299,7 @@ TEST_F(GuiChart, NothingToScale)
     // at the plot's left and bottom edges.
     m_Chart.AddItem(0, 0, L"only");
     Paint();
+    ASSERT_EQ(1u, m_Chart.GetCount());
     EXPECT_EQ(20, m_Chart.GetItem(0)->GetScreenX());
     EXPECT_EQ(180, m_Chart.GetItem(0)->GetScreenY());
     EXPECT_GT(Count(RECT{21, 31, 390, 180}, kPlot), 369 * 149 - 10);
@@ -326,6 +321,7 @@ TEST_F(GuiChart, TimeLabelsInMinutesAndSeconds)
     b.wMinute = 2, b.wSecond = 10;
     time.AddItem(0, a, L"a");
     time.AddItem(10, b, L"b");
+    ASSERT_EQ(2u, time.GetCount());
     EXPECT_EQ(75, time.GetItem(0)->GetY());
     EXPECT_EQ(130, time.GetMaxY());
     time.SetActiveColumn(0);
@@ -394,7 +390,7 @@ TEST_F(GuiChart, DiagramPaintsItsChart)
         for (int x = 0; x < 400; ++x) {
             const DWORD p = pixel[y * 400 + x];
             const COLORREF drawn = RGB(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF);
-            differ += m_Screen.Pixel(50 + x, 50 + y) != drawn;
+            differ += m_Shot.Screen().Pixel(50 + x, 50 + y) != drawn;
         }
     EXPECT_EQ(0, differ);
     SelectObject(memory, old);

@@ -212,6 +212,21 @@ TEST(GuiOpenGl, CreateWithoutWindowIsReported)
     EXPECT_NE(std::wstring::npos, boxes.Calls()[0].text.find(L"hWnd"));
 }
 
+TEST(GuiOpenGl, AContextThatCannotBeMadeKeepsNothing)
+{
+    // The desktop window takes no pixel format, so no context can be made
+    // on it directly.
+    TKTest::CMsgBoxRecorder boxes(IDNO);
+    CPresentation presentation(CGLC::PRESENT_DIRECT);
+    CGLC glc;
+    EXPECT_EQ(0, glc.Create(GetDesktopWindow()));
+    if (glc.GetRC())
+        GTEST_SKIP() << "this system makes a context on the desktop window";
+    EXPECT_EQ(nullptr, glc.GetDC()) << "the desktop's DC was given back";
+    EXPECT_EQ(0, glc.GetPresentMode());
+    EXPECT_FALSE(boxes.Calls().empty()) << "the pixel format that could not be set is reported";
+}
+
 TEST(GuiOpenGl, OrthoMapsOneUnitToOnePixel)
 {
     CGlTopWnd wnd;

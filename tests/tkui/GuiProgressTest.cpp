@@ -30,7 +30,11 @@ const COLORREF kFill = RGB(250, 120, 30);
 // screen.
 class GuiProgress : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_Parent.Open(50, 50, 400, 200)); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Parent.Open(50, 50, 400, 200));
+        m_Shot.SetWindow(m_Parent.GetHandle());
+    }
 
     // A bar of `layout` slices from a frame of these bands, 210 wide.
     std::unique_ptr<CProgress> Bar(TK::SP_DIRECTION direction, int percent, int layout,
@@ -53,8 +57,8 @@ protected:
     }
     int Count(const RECT& client, COLORREF colour)
     {
-        m_Screen.Take();
-        return m_Screen.Count(TKTest::ScreenRect(m_Parent.GetHandle(), client), colour, 2);
+        EXPECT_TRUE(m_Shot.Take());
+        return m_Shot.Count(client, colour);
     }
     void Show(CProgress& bar)
     {
@@ -64,7 +68,7 @@ protected:
 
     TKTest::CPlainWnd m_Parent;
     TKTest::CTempDir m_Folder;
-    CScreenshot m_Screen;
+    TKTest::CClientShot m_Shot;
 };
 
 } // namespace

@@ -19,7 +19,6 @@
 
 using TK::CRect;
 using TK::CTableChart;
-using TKTest::CScreenshot;
 using TKTest::FindText;
 using TKTest::SDrawnText;
 
@@ -52,6 +51,7 @@ protected:
         for (const wchar_t* title : {L"Date", L"Speed", L"Accuracy", L"Time"})
             m_Grid.AddColumn(25, title);
         m_Table.SetpTableChart(&m_Grid);
+        m_Shot.SetWindow(m_Table.GetHandle());
     }
     void Fill(int rows)
     {
@@ -68,16 +68,10 @@ protected:
         const RECT rect = {0, 0, width, height};
         m_Table.MoveWindow(&rect, TRUE);
     }
-    CScreenshot& Paint()
+    void Paint() { EXPECT_TRUE(m_Shot.Paint()); }
+    int Count(const RECT& client, COLORREF colour, int tolerance = 2) const
     {
-        m_Table.Invalidate(FALSE);
-        m_Table.UpdateWindow();
-        EXPECT_TRUE(m_Screen.Take());
-        return m_Screen;
-    }
-    int Count(const RECT& client, COLORREF colour, int tolerance = 2)
-    {
-        return m_Screen.Count(TKTest::ScreenRect(m_Table.GetHandle(), client), colour, tolerance);
+        return m_Shot.Count(client, colour, tolerance);
     }
     // The rows (by their top) that show the active row's colour in the
     // first column.
@@ -98,7 +92,7 @@ protected:
     TKTest::CRecordingWnd m_Parent;
     TK::CTable m_Table;
     CTableChart m_Grid;
-    CScreenshot m_Screen;
+    TKTest::CClientShot m_Shot;
 };
 
 } // namespace

@@ -82,6 +82,7 @@ TEST_F(SkinFile, ReadsEveryFieldAndWritesTheSameBytes)
     EXPECT_EQ(CRect(0, 0, 0, 0), background->DestRect());
     EXPECT_EQ(0x01000133u, background->GetStyle(0xFFFFFFFF));
     CSkin* picture = wnd.GetSkin(1);
+    ASSERT_NE(nullptr, picture);
     EXPECT_NE(nullptr, dynamic_cast<TKTest::CTestPicture*>(picture)) << "made by its class";
     EXPECT_EQ(120, picture->GetID());
     EXPECT_EQ(CRect(10, 20, 30, 65535), picture->DestRect());

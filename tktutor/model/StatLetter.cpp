@@ -20,7 +20,7 @@ void FormatNumber(wchar_t* out, int value)
 
 } // namespace
 
-CStatLetter::CStatLetter() : m_chLetter(0), m_nNumber(0), m_nErrors(0) {}
+const wchar_t CStatLetter::WRONG_VERSION[] = L"Wrong version file: *.usr";
 
 void CStatLetter::GetLetter(wchar_t* out) const
 {
@@ -50,33 +50,29 @@ void CStatLetter::GetErrorRatio(wchar_t* out) const
     FormatNumber(out, GetErrorRatio());
 }
 
-void CStatLetter::AddStatLetter(wchar_t letter, unsigned short number, unsigned short errors)
+void CStatLetter::GetRecord(unsigned short* fields) const
 {
-    m_chLetter = letter;
-    m_nNumber = number;
-    m_nErrors = errors;
-}
-
-void CStatLetter::Clear()
-{
-    AddStatLetter(0, 0, 0);
+    fields[0] = STAT_LETTER_VERSION;
+    fields[1] = static_cast<unsigned short>(m_chLetter);
+    fields[2] = m_nNumber;
+    fields[3] = m_nErrors;
 }
 
 void CStatLetter::Serialize(std::ostream& out) const
 {
-    const unsigned short fields[] = {STAT_LETTER_VERSION, static_cast<unsigned short>(m_chLetter),
-                                     m_nNumber, m_nErrors};
-    SerializeUS(out, fields, 4);
+    unsigned short fields[RECORD_FIELDS];
+    GetRecord(fields);
+    SerializeUS(out, fields, RECORD_FIELDS);
 }
 
 int CStatLetter::Serialize(std::istream& in)
 {
     Clear();
-    unsigned short fields[4];
-    SerializeVersioned(in, fields, 4);
-    if (!RecordVersionGood(in, fields[0], L"Wrong version file: *.usr"))
+    unsigned short fields[RECORD_FIELDS];
+    SerializeVersioned(in, fields, RECORD_FIELDS);
+    if (!RecordVersionGood(in, fields[0], WRONG_VERSION))
         return 0;
-    AddStatLetter(static_cast<wchar_t>(fields[1]), fields[2], fields[3]);
+    SetRecord(fields);
     return 1;
 }
 

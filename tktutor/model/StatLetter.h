@@ -10,7 +10,9 @@ namespace TK {
 
 class TKTUTOR_API CStatLetter {
 public:
-    CStatLetter();
+    // Inline, as are the setters below: statistics files hold millions of
+    // these records.
+    CStatLetter() : m_chLetter(0), m_nNumber(0), m_nErrors(0) {}
 
     wchar_t GetLetter() const { return m_chLetter; }
     // The letter as a one-character text (`out` holds 2 units).
@@ -29,15 +31,30 @@ public:
     void SetNumber(unsigned short number) { m_nNumber = number; }
     void IncNum() { ++m_nNumber; }
     void IncErrors() { ++m_nErrors; }
-    void AddStatLetter(wchar_t letter, unsigned short number, unsigned short errors);
-    void Clear();
+    void AddStatLetter(wchar_t letter, unsigned short number, unsigned short errors)
+    {
+        m_chLetter = letter;
+        m_nNumber = number;
+        m_nErrors = errors;
+    }
+    void Clear() { AddStatLetter(0, 0, 0); }
 
     // Record: version (1), letter, number, errors; 16 bits each.
+    enum { RECORD_FIELDS = 4 };
     void Serialize(std::ostream& out) const;
-    // A version of 0 shows "Wrong version file: *.usr" and counts as a
+    // The record's fields, for lists that move many records at once.
+    void GetRecord(unsigned short* fields) const;
+    // Takes the fields of a whole record of a version other than 0.
+    void SetRecord(const unsigned short* fields)
+    {
+        AddStatLetter(static_cast<wchar_t>(fields[1]), fields[2], fields[3]);
+    }
+    // A version of 0 shows the message of WRONG_VERSION and counts as a
     // damaged record (RecordVersionGood). Returns 1, or 0 for a damaged
     // record, which stays zero (tkbase/Serialize.h).
     int Serialize(std::istream& in);
+
+    static const wchar_t WRONG_VERSION[];
 
 private:
     wchar_t m_chLetter;

@@ -113,11 +113,21 @@ void CStatLetterList::Clear()
 
 void CStatLetterList::Serialize(std::ostream& out) const
 {
-    const unsigned short head[] = {STAT_LETTER_LIST_VERSION,
-                                   static_cast<unsigned short>(m_Letters.size())};
-    SerializeUS(out, head, 2);
-    for (const CStatLetter& record : m_Letters)
-        record.Serialize(out);
+    // The head and the records go out in blocks, not value by value.
+    const size_t BLOCK = 512;
+    unsigned short values[BLOCK];
+    values[0] = STAT_LETTER_LIST_VERSION;
+    values[1] = static_cast<unsigned short>(m_Letters.size());
+    size_t used = 2;
+    for (const CStatLetter& record : m_Letters) {
+        if (used + CStatLetter::RECORD_FIELDS > BLOCK) {
+            SerializeUS(out, values, used);
+            used = 0;
+        }
+        record.GetRecord(values + used);
+        used += CStatLetter::RECORD_FIELDS;
+    }
+    SerializeUS(out, values, used);
 }
 
 int CStatLetterList::Serialize(std::istream& in)
@@ -134,14 +144,17 @@ int CStatLetterList::Serialize(std::istream& in)
     if (!StreamHolds(in, count * MIN_LETTER_RECORD))
         return RecordDamaged(in);
     m_Letters.reserve(count);
-    for (unsigned short i = 0; i < count; ++i) {
-        m_Letters.emplace_back();
-        if (!m_Letters.back().Serialize(in)) {
-            m_Letters.pop_back();
-            return 0;
-        }
-    }
-    return 1;
+    // The records read whole are kept; a damaged one, or one of version 0,
+    // fails the stream and ends the reading.
+    const size_t read = SerializeVersionedRecords(
+        in, count, CStatLetter::RECORD_FIELDS, [this, &in](const unsigned short* fields) {
+            if (!RecordVersionGood(in, fields[0], CStatLetter::WRONG_VERSION))
+                return false;
+            m_Letters.emplace_back();
+            m_Letters.back().SetRecord(fields);
+            return true;
+        });
+    return read == count ? 1 : RecordDamaged(in);
 }
 
 CStatLetter* CStatLetterList::GetStatLetter(wchar_t letter)
