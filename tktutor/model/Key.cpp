@@ -1,5 +1,7 @@
 #include "tktutor/model/Key.h"
 
+#include "tktutor/model/KeyboardModel.h"
+
 #include "tkbase/MsgBox.h"
 #include "tkbase/Platform.h"
 #include "tkbase/Serialize.h"
@@ -15,6 +17,9 @@ namespace TK {
 namespace {
 
 const unsigned short KEY_VERSION = 1;
+const unsigned char SCAN_ENTER = 0x1C;
+const unsigned long TYPE_KEY = 0, TYPE_KEY_ALT = 1, TYPE_GAP = 2, TYPE_ROW_END = 4;
+const unsigned long HAND_LEFT_SHIFT = 3, HAND_RIGHT_SHIFT = 4;
 
 // A key size written as a whole number of units, cut toward zero.
 unsigned short WholeUnits(float value)
@@ -34,11 +39,78 @@ void MakeCaption(wchar_t ch, char* caption)
 CKey::CKey(CKeyboardModel* parent)
     : m_pParent(parent), m_nCode(0), m_fLength(0), m_fHight(0), m_nType(0), m_nNumFinger(0),
       m_nShift(0), m_chLower(), m_chUpper(), m_szLower(), m_szUpper(), m_nOneKey(0),
-      m_nReqShift(0)
+      m_nReqShift(0), m_nActive(0), m_nView(0), m_nContrast(0), m_fX(0), m_fY(0), m_fX2(0),
+      m_fY2(0), m_fIX1(0), m_fIY1(0), m_fIX2(0), m_fIY2(0), m_fCX(0), m_fCY(0)
 {
 }
 
 CKey::~CKey() = default;
+
+void CKey::Draw()
+{
+    if (m_pParent)
+        m_pParent->DrawKey(*this);
+}
+
+void CKey::Calculate(tagKeyDraw& pen)
+{
+    const float h = m_fLength;
+    const float v = m_fHight;
+    // Enter stands a little apart from the row before it.
+    if (m_nCode == SCAN_ENTER)
+        pen.x += 33;
+    if (m_nType == TYPE_GAP) {
+        pen.x += 2 * h - 1;
+        m_fX = pen.x;
+        m_fY = pen.y;
+        return;
+    }
+    if (m_nType == TYPE_KEY || m_nType == TYPE_KEY_ALT) {
+        m_fX2 = pen.x + 2 * h - 1;
+        m_fY2 = pen.y + 2 * v - 1;
+        m_fIX1 = pen.x + 4;
+        m_fIY1 = pen.y + 4;
+        m_fIX2 = pen.x + 2 * h - 4;
+        m_fIY2 = pen.y + 2 * v - 4;
+    }
+    m_fX = pen.x;
+    m_fY = pen.y;
+    if (m_nType == TYPE_ROW_END) {
+        pen.x = 0;
+        pen.y -= 2 * v + 1;
+    } else {
+        pen.x += 2 * h + 1;
+    }
+    m_fCX = m_fX + (m_fX2 - m_fX) / 2;
+    m_fCY = m_fY + (m_fY2 - m_fY) / 2;
+}
+
+unsigned long CKey::SetActive(wchar_t ch)
+{
+    if (ch == m_chLower[0]) {
+        m_nActive = 1;
+        return 0;
+    }
+    if (ch == m_chUpper[0]) {
+        m_nActive = 1;
+        return m_nShift;
+    }
+    return 0;
+}
+
+int CKey::SetActiveOnlyOne(wchar_t ch)
+{
+    if (ch == m_chLower[0] || ch == m_chUpper[0]) {
+        m_nActive = 1;
+        m_nReqShift = ch == m_chLower[0] ? 0 : 1;
+        return 1;
+    }
+    if (m_nShift != HAND_LEFT_SHIFT && m_nShift != HAND_RIGHT_SHIFT) {
+        m_nActive = 0;
+        m_nReqShift = 0;
+    }
+    return 0;
+}
 
 void CKey::SetSize(unsigned long halfLength, unsigned long halfHeight)
 {

@@ -119,6 +119,8 @@ void CKeyboardModel::RefreshTextKey()
     }
 }
 
+void CKeyboardModel::DrawKey(const CKey&) {}
+
 void CKeyboardModel::FindSpecialKeys()
 {
     m_pLeftShift = m_pRightShift = m_pLeftHome = m_pRightHome = nullptr;

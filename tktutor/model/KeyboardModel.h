@@ -68,6 +68,9 @@ public:
     // repaint.
     virtual void RefreshTextKey();
 
+    // Draws one key; the model draws nothing, the view does (CKey::Draw).
+    virtual void DrawKey(const CKey& key);
+
 protected:
     void SetCurKey(CKey* key) { m_pCurKey = key; }
 

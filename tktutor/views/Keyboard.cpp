@@ -1,0 +1,444 @@
+#include "tktutor/views/Keyboard.h"
+
+#include "tkbase/Bitmap.h"
+#include "tktutor/views/Hands.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+
+namespace TK {
+
+namespace {
+
+const unsigned long TYPE_KEY = 0, TYPE_KEY_ALT = 1;
+const unsigned long HAND_THUMBS = 0, HAND_RIGHT = 1, HAND_LEFT = 2;
+const unsigned long FINGER_LITTLE = 0, FINGER_INDEX = 3, FINGER_THUMB = 5;
+const float KEY_DEPTH = -50;
+const float CAPTION_DEPTH = 20;
+const float HAND_DEPTH = 70;
+// Room around the fitted keys, in pixels of the window.
+const float FIT_MARGIN = 6;
+const unsigned long kAllColumns = static_cast<unsigned long>(-1);
+
+// The colours a scheme picture too narrow for them leaves out: neutral keys,
+// a dark blue lit key, a light grey background.
+const CRGBA kFallback[CKeyboard::PALETTE_SIZE] = {
+    CRGBA(200, 204, 210), CRGBA(200, 204, 210), CRGBA(200, 204, 210), CRGBA(200, 204, 210),
+    CRGBA(200, 204, 210), CRGBA(200, 204, 210), CRGBA(226, 229, 233), CRGBA(226, 229, 233),
+    CRGBA(226, 229, 233), CRGBA(226, 229, 233), CRGBA(226, 229, 233), CRGBA(226, 229, 233),
+    CRGBA(42, 120, 190),  CRGBA(16, 80, 140),   CRGBA(236, 238, 241), CRGBA(32, 34, 38),
+    CRGBA(255, 255, 255),
+};
+
+bool IsDrawn(const CKey& key)
+{
+    return key.GetType() == TYPE_KEY || key.GetType() == TYPE_KEY_ALT;
+}
+
+// The octagon of a key: corners (x1, y1)-(x2, y2) cut at the inner
+// coordinates; vertices from the lower edge round by the right.
+struct SOctagon {
+    float x1, y1, x2, y2, ix1, iy1, ix2, iy2;
+
+    SOctagon Inset(float corner, float inner) const
+    {
+        return SOctagon{x1 + corner, y1 + corner, x2 - corner, y2 - corner,
+                        ix1 + inner, iy1 + inner, ix2 - inner, iy2 - inner};
+    }
+    void Vertex(int i) const
+    {
+        const float points[8][2] = {{ix1, y1}, {ix2, y1}, {x2, iy1}, {x2, iy2},
+                                    {ix2, y2}, {ix1, y2}, {x1, iy2}, {x1, iy1}};
+        glVertex3f(points[i][0], points[i][1], KEY_DEPTH);
+    }
+};
+
+SOctagon KeyOctagon(const CKey& key)
+{
+    return SOctagon{key.GetX(),   key.GetY(),   key.GetX2(),  key.GetY2(),
+                    key.GetIX1(), key.GetIY1(), key.GetIX2(), key.GetIY2()};
+}
+
+} // namespace
+
+CKeyboard::CKeyboard() : m_nColourShema(0), m_nShowText(1), m_nShowHands(1), m_pHands(nullptr)
+{
+}
+
+CKeyboard::~CKeyboard()
+{
+    // While this object is whole, so that its own OnDestroy runs.
+    DestroyWindow();
+    delete m_pHands;
+}
+
+int CKeyboard::Create(HINSTANCE instance, HWND parent, DWORD style, RECT& rect, DWORD id)
+{
+    const int made = COpenGL::Create(instance, parent, style, rect, id);
+    if (!made)
+        return made;
+    m_GLC.MakeCurrentDC(nullptr);
+    InitGL();
+    delete m_pHands;
+    m_pHands = new CHands();
+    return made;
+}
+
+void CKeyboard::InitGL()
+{
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClearDepth(1.0);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_DEPTH_TEST);
+    glShadeModel(GL_SMOOTH);
+}
+
+int CKeyboard::OnSize(UINT type, int width, int height)
+{
+    CSkin::OnSize(type, width, height);
+    m_GLC.MakeCurrentDC(nullptr);
+    m_GLC.Ortho(0, width, 0, height, -60, 60);
+    RefreshSizeKey();
+    RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    return 0;
+}
+
+void CKeyboard::OnDestroy()
+{
+    COpenGL::OnDestroy();
+}
+
+int CKeyboard::LoadBitmapW(const wchar_t* path, DWORD flags)
+{
+    const int loaded = CSkin::LoadBitmapW(path, flags);
+    if (!loaded)
+        return loaded;
+    return FillColourShema();
+}
+
+int CKeyboard::FillColourShema()
+{
+    return static_cast<int>(ImportDibToRGBA(m_Dib, m_Palette, m_nColourShema, kAllColumns));
+}
+
+int CKeyboard::GetCountColourShema() const
+{
+    return m_Dib.GetSize().cy;
+}
+
+const CRGBA& CKeyboard::PaletteColour(unsigned long index) const
+{
+    if (index < m_Palette.size())
+        return m_Palette[index];
+    return kFallback[index < PALETTE_SIZE ? index : 0];
+}
+
+void CKeyboard::SetTypeView(unsigned short view)
+{
+    for (int i = 0; i < GetCount(); ++i)
+        GetKey(i)->SetTypeView(view);
+}
+
+void CKeyboard::SetContrast(unsigned short on)
+{
+    for (int i = 0; i < GetCount(); ++i)
+        GetKey(i)->SetContrast(on);
+    if (!m_pHands)
+        return;
+    m_pHands->SetLineWidth(on ? 4.0f : 3.0f);
+    if (on)
+        m_pHands->SetPassiveColor(0, 0, 0);
+    else
+        m_pHands->SetPassiveColor(255, 255, 255);
+}
+
+void CKeyboard::RefreshTextKey()
+{
+    if (!m_nShowText)
+        return;
+    CKeyboardModel::RefreshTextKey();
+    if (m_hWnd)
+        Invalidate(FALSE);
+}
+
+void CKeyboard::SetActiveKey(wchar_t ch, int shiftState)
+{
+    CKey* left = GetLeftShift();
+    CKey* right = GetRightShift();
+    if (!ch || !left || !right)
+        return;
+    left->ResetActive();
+    right->ResetActive();
+    unsigned long hand = 0;
+    for (int i = 0; i < GetCount(); ++i) {
+        CKey* key = GetKey(i);
+        if (key->SetActiveOnlyOne(ch)) {
+            SetCurKey(key);
+            hand = key->GetShift();
+        }
+        // Shift is struck by the other hand.
+        if (shiftState && hand == HAND_RIGHT)
+            left->SetActiveShift(1);
+        if (shiftState && hand == HAND_LEFT)
+            right->SetActiveShift(1);
+    }
+    if (m_hWnd)
+        Invalidate(FALSE);
+}
+
+void CKeyboard::SetActiveKeys(const wchar_t* text)
+{
+    CKey* left = GetLeftShift();
+    CKey* right = GetRightShift();
+    if (!text || !*text || !left || !right)
+        return;
+    ResetActiveKeys();
+    for (const wchar_t* ch = text; *ch; ++ch) {
+        for (int i = 0; i < GetCount(); ++i) {
+            const unsigned long hand = GetKey(i)->SetActive(*ch);
+            if (hand == HAND_RIGHT)
+                left->SetActiveShift(1);
+            else if (hand == HAND_LEFT)
+                right->SetActiveShift(1);
+        }
+    }
+    if (m_hWnd)
+        Invalidate(FALSE);
+}
+
+void CKeyboard::ResetActiveKeys()
+{
+    if (!GetLeftShift() || !GetRightShift())
+        return;
+    for (int i = 0; i < GetCount(); ++i)
+        GetKey(i)->ResetActive();
+    SetCurKey(nullptr);
+    if (m_hWnd)
+        Invalidate(FALSE);
+}
+
+unsigned long CKeyboard::GetCurrentShiftState() const
+{
+    return GetCurKey() ? GetCurKey()->GetShift() : 0;
+}
+
+COLORREF CKeyboard::GetCurrentKeyColor() const
+{
+    if (!GetCurKey())
+        return RGB(255, 0, 0);
+    return PaletteColour(GetCurKey()->GetNumFinger()).GetCOLORREF();
+}
+
+void CKeyboard::RefreshSizeKey()
+{
+    if (!GetCount())
+        return;
+    RECT client = {};
+    if (m_hWnd)
+        GetClientRect(&client);
+    tagKeyDraw pen = {0, client.bottom - 2 * GetKey(0)->GetHight()};
+    for (int i = 0; i < GetCount(); ++i)
+        GetKey(i)->Calculate(pen);
+}
+
+float CKeyboard::GetLength() const
+{
+    float length = 0;
+    for (int i = 0; i < GetCount(); ++i) {
+        length += 2 * GetKey(i)->GetLength();
+        if (GetKey(i)->GetType() == 4)
+            return length;
+    }
+    return 0;
+}
+
+float CKeyboard::GetHight() const
+{
+    float height = 0;
+    for (int i = 0; i < GetCount(); ++i)
+        if (GetKey(i)->GetType() == 4)
+            height += 2 * GetKey(i)->GetHight();
+    return height;
+}
+
+void CKeyboard::Draw(HDC)
+{
+    if (!m_GLC.GetRC())
+        return;
+    m_GLC.MakeCurrentDC(nullptr);
+    PaletteColour(COLOUR_BACKGROUND).ClearColorGL();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    RECT client = {};
+    GetClientRect(&client);
+    glPushMatrix();
+    FitKeys(static_cast<float>(client.right), static_cast<float>(client.bottom));
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    if (m_nShowHands)
+        DrawHand();
+    for (int i = 0; i < GetCount(); ++i)
+        GetKey(i)->Draw();
+    glPopMatrix();
+    glFinish();
+    m_GLC.SwapBuffers();
+}
+
+void CKeyboard::FitKeys(float width, float height)
+{
+    // The box of the drawn keys is scaled to fit the window and centred.
+    float left = 0, bottom = 0, right = 0, top = 0;
+    bool any = false;
+    for (int i = 0; i < GetCount(); ++i) {
+        const CKey& key = *GetKey(i);
+        if (!IsDrawn(key))
+            continue;
+        if (!any) {
+            left = key.GetX();
+            bottom = key.GetY();
+            right = key.GetX2();
+            top = key.GetY2();
+            any = true;
+        }
+        left = std::min(left, key.GetX());
+        bottom = std::min(bottom, key.GetY());
+        right = std::max(right, key.GetX2());
+        top = std::max(top, key.GetY2());
+    }
+    if (!any || right <= left || top <= bottom)
+        return;
+    const float scale = std::max(0.0f, std::min((width - 2 * FIT_MARGIN) / (right - left),
+                                                 (height - 2 * FIT_MARGIN) / (top - bottom)));
+    glTranslatef(width / 2, height / 2, 0);
+    // Depths flattened: what is drawn first stays in front.
+    glScalef(scale, scale, 0);
+    glTranslatef(-(left + right) / 2, -(bottom + top) / 2, 0);
+}
+
+void CKeyboard::DrawHand()
+{
+    CKey* leftHome = GetLeftHome();
+    CKey* rightHome = GetRightHome();
+    if (!m_pHands || !leftHome || !rightHome)
+        return;
+    tagHandDraw draw = {};
+    draw.fLeftX = leftHome->GetCX();
+    draw.fLeftY = leftHome->GetCY();
+    draw.fRightX = rightHome->GetCX();
+    draw.fRightY = rightHome->GetCY();
+    draw.nLeftFinger = draw.nRightFinger = FINGER_INDEX;
+    draw.fDepth = HAND_DEPTH;
+    if (const CKey* key = GetCurKey()) {
+        const unsigned long finger = key->GetNumFinger();
+        draw.nLeftFinger = draw.nRightFinger = finger;
+        draw.nLeftActive = draw.nRightActive = 1;
+        const CKey* shiftKey = nullptr;
+        switch (key->GetShift()) {
+        case HAND_LEFT:
+            draw.fLeftX = key->GetCX();
+            draw.fLeftY = key->GetCY();
+            draw.nRightFinger = FINGER_INDEX;
+            draw.nRightActive = 0;
+            if (key->GetReqShift() && (shiftKey = GetRightShift()) != nullptr) {
+                draw.nRightFinger = FINGER_LITTLE;
+                draw.nRightActive = 1;
+                draw.fRightX = shiftKey->GetCX();
+                draw.fRightY = shiftKey->GetCY();
+            }
+            break;
+        case HAND_RIGHT:
+            draw.fRightX = key->GetCX();
+            draw.fRightY = key->GetCY();
+            draw.nLeftFinger = FINGER_INDEX;
+            draw.nLeftActive = 0;
+            if (key->GetReqShift() && (shiftKey = GetLeftShift()) != nullptr) {
+                draw.nLeftFinger = FINGER_LITTLE;
+                draw.nLeftActive = 1;
+                draw.fLeftX = shiftKey->GetCX();
+                draw.fLeftY = shiftKey->GetCY();
+            }
+            break;
+        case HAND_THUMBS:
+            draw.fLeftX = draw.fRightX = key->GetCX();
+            draw.fLeftY = draw.fRightY = key->GetCY();
+            draw.nLeftFinger = draw.nRightFinger = FINGER_THUMB;
+            break;
+        default:
+            break;
+        }
+    }
+    m_pHands->Draw(draw);
+}
+
+void CKeyboard::DrawKey(const CKey& key)
+{
+    if (!IsDrawn(key))
+        return;
+    const float size = key.GetOneKey() ? 32.0f : 20.0f;
+    // Control characters (Tab, Backspace, Esc) have no glyph worth showing.
+    if (key.GetLower() >= L' ')
+        DrawLetter(key, key.GetLowerCaption(), 11, size);
+    if (key.GetUpper() >= L' ' && !key.GetOneKey())
+        DrawLetter(key, key.GetUpperCaption(), 20, 20);
+
+    const unsigned long finger = key.GetNumFinger();
+    const unsigned char lighten = key.GetContrast() ? 50 : 0;
+    const SOctagon shape = KeyOctagon(key);
+    if (key.GetTypeView() == VIEW_3D) {
+        // Upper face, then the base below it; their shades run opposite
+        // ways, which makes the key look raised.
+        const SOctagon face = shape.Inset(4, 3);
+        glBegin(GL_POLYGON);
+        for (int i = 0; i < 8; ++i) {
+            const unsigned long lower = key.GetActive() ? COLOUR_ACTIVE : finger + 6;
+            const unsigned long upper = key.GetActive() ? COLOUR_ACTIVE_LIGHT : finger;
+            const unsigned long index = i < 3 ? lower : upper;
+            PaletteColour(index).SetColorGL(lighten, 0, 0);
+            face.Vertex(i);
+        }
+        glEnd();
+        glBegin(GL_POLYGON);
+        for (int i = 0; i < 8; ++i) {
+            PaletteColour(i < 4 ? finger : finger + 6).SetColorGL(lighten, 0, 0);
+            shape.Vertex(i);
+        }
+        glEnd();
+    } else if (key.GetTypeView() == VIEW_FLAT) {
+        if (key.GetActive())
+            PaletteColour(COLOUR_ACTIVE).SetColorGL(0, key.GetContrast() ? 255 : 0, 0);
+        else
+            PaletteColour(finger + 6).SetColorGL(lighten, 0, 0);
+        const SOctagon fill = shape.Inset(1, 1);
+        glBegin(GL_POLYGON);
+        for (int i = 0; i < 8; ++i)
+            fill.Vertex(i);
+        glEnd();
+        glColor3f(0, 0, 0);
+        glBegin(GL_LINE_LOOP);
+        for (int i = 0; i < 8; ++i)
+            shape.Vertex(i);
+        glEnd();
+    }
+}
+
+void CKeyboard::DrawLetter(const CKey& key, const char* caption, float offset, float size)
+{
+    if (m_GLC.GetFontBase() == CGLC::FONT_BASE_NONE)
+        return;
+    const unsigned char glyph = static_cast<unsigned char>(caption[0]);
+    glPushMatrix();
+    if (key.GetActive()) {
+        const unsigned char extreme = key.GetContrast() ? 255 : 0;
+        if (key.GetTypeView() == VIEW_3D)
+            PaletteColour(COLOUR_CAPTION_ACTIVE).SetColorGL(0, extreme, 0);
+        else
+            PaletteColour(COLOUR_CAPTION_ACTIVE).SetColorGL(extreme, 0, 0);
+    } else {
+        PaletteColour(COLOUR_CAPTION).SetColorGL(0, key.GetContrast() ? 255 : 0, 0);
+    }
+    glScalef(size, size, 0);
+    glTranslatef((key.GetX() + offset) / size, (key.GetY() + offset) / size, CAPTION_DEPTH);
+    glCallList(m_GLC.GetFontBase() + glyph);
+    glPopMatrix();
+}
+
+} // namespace TK
