@@ -1,0 +1,125 @@
+// The program's main window: a skinned window holding the typing view, the
+// on-screen keyboard, the lesson tree and editor, the statistics graph and
+// score table and three progress bars. It receives the keys and the timer
+// that drive the typing engine and owns the pause state.
+#pragma once
+
+#include "app/core/Core.h"
+
+#include "tkbase/Platform.h"
+#include "tkui/SkinWnd.h"
+
+#include <memory>
+
+class CTastiroDoc;
+
+namespace TK {
+class CBaseInput;
+class CIniTable;
+class CKeyboard;
+class CProgress;
+class CTray;
+class CViewGraph;
+class CViewLesson;
+class CViewScore;
+class CViewTreeLesson;
+} // namespace TK
+
+class CMainWnd : public TK::CSkinWnd {
+public:
+    enum {
+        MODE_LESSON = 600,
+        MODE_STATISTIC = 601,
+        MODE_EDITOR = 602,
+        TIMER_TYPING = 1,
+        CMD_ACTIVATE_LESSON = 3000,
+        CMD_PAUSE = 4016,
+        CMD_TO_BEGIN = 4017,
+    };
+
+    // Milliseconds of the system time (wMilliseconds), the letter timer's
+    // clock; tests give their own.
+    typedef WORD (*MillisecondClock)();
+
+    CMainWnd();
+    ~CMainWnd() override;
+
+    // The user's document, for the window and its engine; not owned.
+    void SetpDoc(CTastiroDoc* doc);
+    CTastiroDoc* GetpDoc() const { return m_pDoc; }
+    // The interface-language table; not owned.
+    void SetpLangTable(const TK::CIniTable* table) { m_pLangTable = table; }
+    const TK::CIniTable* GetpLangTable() const { return m_pLangTable; }
+
+    // ---- Typing: keys, timer, pause and the lesson on screen ----
+
+    // The elements the engine drives (made by the skin; not owned), given
+    // to the engine as well.
+    void SetTypingViews(TK::CBaseInput* view, TK::CKeyboard* keyboard, TK::CProgress* good,
+                        TK::CProgress* errors, TK::CProgress* letterTimer);
+    void SetClock(MillisecondClock clock);
+
+    void OnKeyDown(UINT virtualKey, UINT repeat, UINT flags) override;
+    void OnTimer(UINT_PTR id) override;
+    void OnRButtonDown(UINT flags, int x, int y) override;
+    int OnKillFocus(HWND next) override;
+    void OnCommand(UINT code, UINT id, HWND control) override;
+
+    // 1 for a key message that the message loop must dispatch without
+    // TranslateMessage: the engine translates the main window's key-downs
+    // itself, and the system's dead-key state must not be moved by a
+    // second translation.
+    int IsOwnTypingKey(const MSG* msg) const;
+
+    virtual void OnPause();
+    virtual void OnToBegin();
+    // The lesson chosen in the lesson tree, from its start.
+    virtual void OnActivateLesson();
+    // `course` and lesson `id` (-1: the current lesson) from their start.
+    void ActivateLesson(unsigned long course, long id);
+
+    void SetPause(int paused);
+    int GetPause() const { return m_bPause; }
+    void EnableTimer(int on);
+    void UpdatePauseText();
+    void ShowLessonKeys();
+    void ResetTypingView();
+    void RefreshLesson();
+    void RefreshLessonTree();
+
+    CCore* GetCore() { return &m_Core; }
+    int GetViewMode() const { return m_nViewMode; }
+    void SetViewMode(int mode) { m_nViewMode = mode; }
+    int GetFlagMoveKeyboard() const { return m_bMoveKeyboard; }
+    void SetFlagMoveKeyboard(int moving) { m_bMoveKeyboard = moving; }
+
+protected:
+    // Handles the typing commands (Pause, ToBegin, ActivateLesson); 1 when
+    // `id` was one of them.
+    int OnTypingCommand(UINT id);
+    // The lesson tree's course and active lesson (-1 for none); 0, with
+    // nothing changed, without a lesson tree.
+    int GetTreeChoice(unsigned long* course, long* id);
+    // The tree shows the current lesson; nothing without a lesson tree.
+    void ShowTreeLesson();
+
+    CTastiroDoc* m_pDoc;                 // not owned
+    TK::CBaseInput* m_pBaseInput;        // element 303, owned by the skinned window
+    TK::CKeyboard* m_pKeyboard;          // element 304
+    TK::CViewTreeLesson* m_pTreeLesson;  // element 301
+    TK::CViewLesson* m_pViewLesson;      // element 302
+    TK::CViewGraph* m_pViewGraph;        // element 305
+    TK::CViewScore* m_pViewScore;        // element 306
+    TK::CProgress* m_pProgressLesson;    // element 550, the good bar
+    TK::CProgress* m_pProgressError;     // element 551, the error bar
+    TK::CProgress* m_pProgressTime;      // element 553, the letter-timer bar
+    WORD m_nLastStep;                    // clock milliseconds at the last letter-timer step
+    int m_bMoveKeyboard;                 // the keyboard panel slides
+    int m_bPause;
+    std::unique_ptr<TK::CTray> m_pTray;
+    CCore m_Core;
+    int m_nViewMode;
+    int m_bClickSound;                   // commands beep (not during refreshes)
+    const TK::CIniTable* m_pLangTable;   // not owned
+    MillisecondClock m_pClock;
+};
