@@ -36,7 +36,7 @@ CMainWnd::CMainWnd()
       m_pViewLesson(nullptr), m_pViewGraph(nullptr), m_pViewScore(nullptr),
       m_pProgressLesson(nullptr), m_pProgressError(nullptr), m_pProgressTime(nullptr),
       m_nLastStep(0), m_bMoveKeyboard(0), m_bPause(1), m_nViewMode(MODE_LESSON),
-      m_bClickSound(1), m_pLangTable(nullptr), m_pClock(&SystemMilliseconds)
+      m_bClickSound(1), m_pLangTable(nullptr), m_pClock(&SystemMilliseconds), m_pApp(nullptr)
 {
 }
 
@@ -141,13 +141,6 @@ int CMainWnd::OnKillFocus(HWND next)
     if (!next)
         SetPause(1);
     return result;
-}
-
-void CMainWnd::OnCommand(UINT code, UINT id, HWND control)
-{
-    if (OnTypingCommand(id))
-        return;
-    CSkinWnd::OnCommand(code, id, control);
 }
 
 int CMainWnd::OnTypingCommand(UINT id)

@@ -1,0 +1,21 @@
+// A small skin with every element the main window knows, and a lesson, for
+// the main window's tests. Not a designed look: plain colours.
+#pragma once
+
+#include <string>
+
+namespace TKTest {
+
+// Writes program + "\Skin\" + name + ".skn" and its pictures; false when a
+// file cannot be written. With the keyboard panel in, the background is the
+// window; the panel adds 180 pixels below it when it is out.
+bool WriteMainSkin(const std::wstring& program, const wchar_t* name);
+
+// Writes an empty animation scene as program + "\Data\0110.wrd".
+bool WriteScene(const std::wstring& program);
+
+// Writes `text` as the only lesson of the "Words" section of the US layouts
+// under program + "\Lessons\"; false on failure.
+bool WriteLesson(const std::wstring& program, const char* text);
+
+} // namespace TKTest
