@@ -54,7 +54,7 @@ public:
     // measures its average character width, the letter zone's unit.
     void SetNameFont(const wchar_t* face);
     const wchar_t* GetNameFont() const { return m_GLC.GetNameFont(); }
-    float GetCharWidth() const { return m_fCharWidth; }
+    float GetZoneUnit() const { return m_fCharWidth; }
 
     // The lesson's byte text and letter index; the caller keeps the text
     // alive until the next call.

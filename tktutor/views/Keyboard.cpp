@@ -62,7 +62,9 @@ SOctagon KeyOctagon(const CKey& key)
 
 } // namespace
 
-CKeyboard::CKeyboard() : m_nColourShema(0), m_nShowText(1), m_nShowHands(1), m_pHands(nullptr)
+CKeyboard::CKeyboard()
+    : m_nColourShema(0), m_nShowText(1), m_nShowHands(1), m_pHands(nullptr), m_fScale(0),
+      m_fOffsetX(0), m_fOffsetY(0), m_nClientHeight(0)
 {
 }
 
@@ -82,6 +84,11 @@ int CKeyboard::Create(HINSTANCE instance, HWND parent, DWORD style, RECT& rect, 
     InitGL();
     delete m_pHands;
     m_pHands = new CHands();
+    // The window's first size came before its context.
+    RECT client = {};
+    GetClientRect(&client);
+    m_GLC.Ortho(0, client.right, 0, client.bottom, -60, 60);
+    RefreshSizeKey();
     return made;
 }
 
@@ -240,6 +247,22 @@ void CKeyboard::RefreshSizeKey()
     tagKeyDraw pen = {0, client.bottom - 2 * GetKey(0)->GetHight()};
     for (int i = 0; i < GetCount(); ++i)
         GetKey(i)->Calculate(pen);
+    FitKeys(static_cast<float>(client.right), static_cast<float>(client.bottom));
+}
+
+int CKeyboard::GetKeyClientRect(const CKey* key, RECT& rect) const
+{
+    if (!key || !IsDrawn(*key) || m_fScale <= 0)
+        return 0;
+    auto x = [this](float value) { return static_cast<LONG>(value * m_fScale + m_fOffsetX + 0.5f); };
+    auto y = [this](float value) {
+        return static_cast<LONG>(m_nClientHeight - (value * m_fScale + m_fOffsetY) + 0.5f);
+    };
+    rect.left = x(key->GetX());
+    rect.right = x(key->GetX2() + 1);
+    rect.top = y(key->GetY2() + 1);
+    rect.bottom = y(key->GetY());
+    return 1;
 }
 
 float CKeyboard::GetLength() const
@@ -272,7 +295,9 @@ void CKeyboard::Draw(HDC)
     RECT client = {};
     GetClientRect(&client);
     glPushMatrix();
-    FitKeys(static_cast<float>(client.right), static_cast<float>(client.bottom));
+    glTranslatef(m_fOffsetX, m_fOffsetY, 0);
+    // Depths flattened: what is drawn first stays in front.
+    glScalef(m_fScale, m_fScale, 0);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     if (m_nShowHands)
         DrawHand();
@@ -285,7 +310,9 @@ void CKeyboard::Draw(HDC)
 
 void CKeyboard::FitKeys(float width, float height)
 {
-    // The box of the drawn keys is scaled to fit the window and centred.
+    m_nClientHeight = static_cast<int>(height);
+    m_fScale = 0;
+    m_fOffsetX = m_fOffsetY = 0;
     float left = 0, bottom = 0, right = 0, top = 0;
     bool any = false;
     for (int i = 0; i < GetCount(); ++i) {
@@ -306,12 +333,10 @@ void CKeyboard::FitKeys(float width, float height)
     }
     if (!any || right <= left || top <= bottom)
         return;
-    const float scale = std::max(0.0f, std::min((width - 2 * FIT_MARGIN) / (right - left),
-                                                 (height - 2 * FIT_MARGIN) / (top - bottom)));
-    glTranslatef(width / 2, height / 2, 0);
-    // Depths flattened: what is drawn first stays in front.
-    glScalef(scale, scale, 0);
-    glTranslatef(-(left + right) / 2, -(bottom + top) / 2, 0);
+    m_fScale = std::max(0.0f, std::min((width - 2 * FIT_MARGIN) / (right - left),
+                                       (height - 2 * FIT_MARGIN) / (top - bottom)));
+    m_fOffsetX = width / 2 - m_fScale * (left + right) / 2;
+    m_fOffsetY = height / 2 - m_fScale * (bottom + top) / 2;
 }
 
 void CKeyboard::DrawHand()
@@ -389,8 +414,8 @@ void CKeyboard::DrawKey(const CKey& key)
         const SOctagon face = shape.Inset(4, 3);
         glBegin(GL_POLYGON);
         for (int i = 0; i < 8; ++i) {
-            const unsigned long lower = key.GetActive() ? COLOUR_ACTIVE : finger + 6;
-            const unsigned long upper = key.GetActive() ? COLOUR_ACTIVE_LIGHT : finger;
+            const unsigned long lower = key.GetActive() ? static_cast<unsigned long>(COLOUR_ACTIVE) : finger + 6;
+            const unsigned long upper = key.GetActive() ? static_cast<unsigned long>(COLOUR_ACTIVE_LIGHT) : finger;
             const unsigned long index = i < 3 ? lower : upper;
             PaletteColour(index).SetColorGL(lighten, 0, 0);
             face.Vertex(i);

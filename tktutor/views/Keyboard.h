@@ -93,8 +93,11 @@ public:
     // The current key's finger colour; 255 (red) without a current key.
     COLORREF GetCurrentKeyColor() const;
 
-    // Lays the keys out for the client size.
+    // Lays the keys out for the client size and fits their box to it.
     void RefreshSizeKey();
+    // Where a laid-out key is drawn, in client pixels (top-down); 0 for a
+    // key that is not drawn or before the first layout.
+    int GetKeyClientRect(const CKey* key, RECT& rect) const;
     // Full width of the first row and summed heights of the rows.
     float GetLength() const;
     float GetHight() const;
@@ -106,7 +109,8 @@ public:
 
 private:
     void DrawHand();
-    // Scales and centres the box of the drawn keys in the window.
+    // The scale and offsets that centre the box of the drawn keys in a
+    // window of that size.
     void FitKeys(float width, float height);
     void DrawLetter(const CKey& key, const char* caption, float offset, float size);
     const CRGBA& PaletteColour(unsigned long index) const;
@@ -116,6 +120,11 @@ private:
     int m_nShowText;
     int m_nShowHands;
     CHands* m_pHands; // owned; made by Create
+    // Keyboard units to client pixels (y up): x * scale + offset.
+    float m_fScale;
+    float m_fOffsetX;
+    float m_fOffsetY;
+    int m_nClientHeight;
 };
 
 } // namespace TK
