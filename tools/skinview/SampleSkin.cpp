@@ -1,8 +1,9 @@
 #include "tools/skinview/SampleSkin.h"
 
+#include "tools/common/BmpWrite.h"
+
 #include "tkbase/Platform.h"
 #include "tkbase/Rect.h"
-#include "tkbase/SafeSave.h"
 #include "tkui/Skin.h"
 #include "tkui/SkinWnd.h"
 
@@ -11,33 +12,15 @@
 
 namespace {
 
-// A 24-bit BMP file of `width` x `height` pixels coloured by `colour(x, y)`
-// (y counted from the top).
+// A width x height picture coloured by `colour(x, y)` (y counted from the top).
 template <typename Colour>
 bool WriteBitmap(const std::wstring& path, int width, int height, Colour colour)
 {
-    const int stride = (width * 3 + 3) / 4 * 4;
-    const int size = 54 + stride * height;
-    std::string bytes(static_cast<size_t>(size), '\0');
-    auto put = [&](int at, unsigned value, int count) {
-        for (int i = 0; i < count; ++i)
-            bytes[static_cast<size_t>(at + i)] = static_cast<char>(value >> (8 * i) & 0xFF);
-    };
-    put(0, 0x4D42, 2);
-    put(2, static_cast<unsigned>(size), 4);
-    put(10, 54, 4);
-    put(14, 40, 4);
-    put(18, static_cast<unsigned>(width), 4);
-    put(22, static_cast<unsigned>(height), 4);
-    put(26, 1, 2);
-    put(28, 24, 2);
+    std::vector<COLORREF> pixels;
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const COLORREF c = colour(x, height - 1 - y); // rows run bottom up
-            const int at = 54 + y * stride + x * 3;
-            put(at, GetBValue(c) | GetGValue(c) << 8 | GetRValue(c) << 16, 3);
-        }
-    return TK::SafeSave(path.c_str(), bytes) != 0;
+        for (int x = 0; x < width; ++x)
+            pixels.push_back(colour(x, y));
+    return BmpWrite::Write24(path, width, height, pixels);
 }
 
 } // namespace
