@@ -171,6 +171,9 @@ protected:
     int IsKeyboardOut();
     // Puts the panel out or takes it in at once, the window following.
     void MovePanel(int out);
+    // The window to the union of its elements, as after a slide step: the
+    // client area may still be the one the window was created with.
+    void FitToElements();
     // The rest of a slide, once its last step is laid out.
     void OnSlideDone();
     // The options of the typing view and the keyboard, and the language.

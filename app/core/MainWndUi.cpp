@@ -16,7 +16,6 @@
 #include "tktutor/views/LevelKX.h"
 #include "tkui/Button.h"
 #include "tkui/Progress.h"
-#include "tkui/Static.h"
 #include "tkui/Tray.h"
 
 #include <htmlhelp.h>
@@ -84,19 +83,20 @@ TK::CSkin* CMainWnd::NewSkin(int id, DWORD elementClass)
     case ID_KEYBOARD:
         skin = m_pKeyboard = new TK::CKeyboard;
         break;
-    // Stand-ins until their views exist: each is a plain picture label
-    // showing the skin's picture of the element.
+    // Stand-ins until the lesson and statistics views exist: the plain
+    // toolkit element of the skin's class (an empty tree, edit box, chart
+    // or table). Each view replaces its line here.
     case ID_TREE:
-        skin = m_pTreeLesson = new TK::CStatic;
+        skin = m_pTreeLesson = CSkinWnd::NewSkin(id, elementClass);
         break;
     case ID_EDITOR:
-        skin = m_pViewLesson = new TK::CStatic;
+        skin = m_pViewLesson = CSkinWnd::NewSkin(id, elementClass);
         break;
     case ID_GRAPH:
-        skin = m_pViewGraph = new TK::CStatic;
+        skin = m_pViewGraph = CSkinWnd::NewSkin(id, elementClass);
         break;
     case ID_SCORE:
-        skin = m_pViewScore = new TK::CStatic;
+        skin = m_pViewScore = CSkinWnd::NewSkin(id, elementClass);
         break;
     case ID_GOOD_BAR:
         skin = m_pProgressLesson = new TK::CProgress(TK::SP_FILL, 0, 1);
@@ -438,6 +438,9 @@ void CMainWnd::ShowViews(int mode)
         ShowSkin(id, mode == MODE_EDITOR);
     for (int id : {ID_GRAPH, ID_SCORE, ID_SPLIT_GRAPH})
         ShowSkin(id, mode == MODE_STATISTIC);
+    // What a hidden view covered is drawn again at once.
+    if (m_hWnd)
+        RedrawAll();
 }
 
 void CMainWnd::SetModeButtons(int mode)
@@ -590,15 +593,19 @@ void CMainWnd::RestorePlacement()
     else if (!place->m_nShowKeyboard && out)
         MovePanel(0);
 
-    // The size the elements are laid out for is the background's (element
-    // 0): the client area may still be the one the window was created
-    // with, its caption included.
-    RECT client = {};
-    GetClientRect(&client);
-    TK::CSize laid(client.right, client.bottom);
-    if (const TK::CSkin* background = GetSkin(0))
-        laid = TK::CSize(background->DestRect().right, background->DestRect().bottom);
-    Resize(place->m_ClientSize.cx - laid.cx, place->m_ClientSize.cy - laid.cy, 0);
+    // Elements that keep their place (or were laid out in the client area
+    // of the window as created, caption included) can make one resize
+    // fall short: the rest is resized again.
+    FitToElements();
+    for (int pass = 0; pass < 3; ++pass) {
+        RECT client = {};
+        GetClientRect(&client);
+        const int dx = place->m_ClientSize.cx - client.right;
+        const int dy = place->m_ClientSize.cy - client.bottom;
+        if (!dx && !dy)
+            break;
+        Resize(dx, dy, 0);
+    }
     RECT window = {};
     GetWindowRect(&window);
     CWnd::MoveWindow(place->m_Position.x, place->m_Position.y, window.right - window.left,
@@ -639,9 +646,25 @@ void CMainWnd::MovePanel(int out)
             TK::CRect moved;
             skin->MoveSkin(moved);
         }
-    Resize(0, dy, 0);
+    FitToElements();
     ShowSkin(ID_PANEL, out);
     ShowSkin(ID_KEYBOARD, out);
+    if (m_pKeyboard)
+        m_pKeyboard->Invalidate(FALSE);
+}
+
+void CMainWnd::FitToElements()
+{
+    Relayout();
+    TK::CRect all;
+    for (size_t i = 0; i < Size(); ++i)
+        if (const TK::CSkin* skin = GetSkin(i)) {
+            const TK::CRect& dest = skin->DestRect();
+            all.UnionRect(all, TK::CRect(dest.left, dest.top, dest.left + dest.right,
+                                         dest.top + dest.bottom));
+        }
+    ClientToScreen(&all);
+    CWnd::MoveWindow(&all, FALSE);
 }
 
 void CMainWnd::OnShowKeyboard()
@@ -682,8 +705,10 @@ void CMainWnd::OnSlideDone()
     const int out = IsKeyboardOut();
     ShowSkin(ID_KEYBOARD, out);
     ShowSkin(ID_PANEL, out);
-    if (m_pKeyboard)
+    if (m_pKeyboard) {
         m_pKeyboard->EnableWindow(FALSE);
+        m_pKeyboard->Invalidate(FALSE);
+    }
     m_bMoveKeyboard = 0;
     SetTypingViewDraw(1);
     if (!m_bPause)
