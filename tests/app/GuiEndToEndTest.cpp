@@ -219,6 +219,8 @@ TEST_F(GuiEndToEnd, ALessonTypedWithRealKeysIsKeptAndTheNextStartGoesOn)
 
     // The second start: the same place, the next lesson, five characters
     // of it typed.
+    ASSERT_EQ(1, first.LoadLessons());
+    ASSERT_NE(nullptr, first.GetTextW());
     const std::string next = TKTest::Narrow(first.GetTextW());
     ASSERT_GE(next.size(), 5u);
     {
