@@ -186,6 +186,17 @@ TEST_F(GuiTypingView, TypedCharactersRunLeftOfTheMiddleAndTheMistypedOneIsRed)
     const float step = m_pView->GetTextOut().Letters().GetWidthLetter() * 2.85f;
     EXPECT_NEAR(middle - 2 * step, error.first, step / 2);
     EXPECT_GT(typed.second, error.second) << "the newest character is nearer the middle";
+    // Underlined below the descenders, as wide as most of its place.
+    const auto mark = Extent(kError, kHeight / 2 - 10 - 23, kHeight / 2 - 10 - 20);
+    EXPECT_NEAR(middle - 2 * step + 0.1f * step, mark.first, 1.5f);
+    EXPECT_NEAR(middle - 2 * step + 0.9f * step, mark.second, 1.5f);
+    EXPECT_EQ(0, Count(kTyped, 0, kHeight / 2 - 10 - 23, kWidth, kHeight / 2 - 10 - 20))
+        << "correct characters have no mark";
+
+    // An index past the end shows the whole lesson typed, nothing after it.
+    m_pView->SetMainText("abc", 7);
+    EXPECT_EQ(0u, m_pView->GetTextOut().GetLengthInputing());
+    EXPECT_EQ(3u, m_pView->GetTextOut().Letters().GetVisibleCount());
 
     // Nothing typed: no strip at all, the text starts at the middle.
     m_pView->SetMainText(m_Lesson.c_str(), 0);
@@ -276,7 +287,7 @@ TEST_F(GuiTypingView, PauseShowsItsLinesAndHidesTheLessonButNotTheClock)
     EXPECT_GT(CountAll(kTyped), 0) << "the lesson is back";
 }
 
-TEST_F(GuiTypingView, PlainLookHasItsBackgroundAndAThinDarkFrame)
+TEST_F(GuiTypingView, PlainLookHasAThinDarkFrameAndRightClicksGoToTheParent)
 {
     m_pView->SetSimpleColors(RGB(250, 240, 200), kText, kTyped, kError);
     Shoot();
@@ -284,6 +295,12 @@ TEST_F(GuiTypingView, PlainLookHasItsBackgroundAndAThinDarkFrame)
     EXPECT_GT(Count(kFrameGrey, 0, 10, 2, kHeight - 10), kHeight - 30) << "left edge";
     EXPECT_GT(Count(kFrameGrey, kWidth - 2, 10, kWidth, kHeight - 10), kHeight - 30);
     EXPECT_EQ(0, Count(kFrameGrey, 3, 3, 200, 40)) << "a thin frame only";
+
+    // A right click reaches the parent at the same place.
+    SendMessageW(m_pView->GetHandle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(33, 44));
+    EXPECT_EQ(20 + 33, m_Parent.m_ptClick.x);
+    EXPECT_EQ(20 + 44, m_Parent.m_ptClick.y);
+    EXPECT_EQ(static_cast<UINT>(MK_RBUTTON), m_Parent.m_nFlags);
 }
 
 TEST_F(GuiTypingView, SkinColourStripOfEightPixelsSetsTheClockColour)
@@ -319,14 +336,6 @@ TEST_F(GuiTypingView, SkinColourStripOfEightPixelsSetsTheClockColour)
     Shoot();
     EXPECT_GT(Count(RGB(120, 0, 120), 0, kHeight - 30, kWidth - 70, kHeight - 10), 10)
         << "the first pause line in the strip's third colour";
-}
-
-TEST_F(GuiTypingView, RightClickReachesTheParentAtTheSamePlace)
-{
-    SendMessageW(m_pView->GetHandle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(33, 44));
-    EXPECT_EQ(20 + 33, m_Parent.m_ptClick.x);
-    EXPECT_EQ(20 + 44, m_Parent.m_ptClick.y);
-    EXPECT_EQ(static_cast<UINT>(MK_RBUTTON), m_Parent.m_nFlags);
 }
 
 TEST_F(GuiTypingView, SceneFiguresStandWhereTheSceneFilePutsThem)

@@ -7,6 +7,8 @@
 
 #include <GL/gl.h>
 
+#include <cstring>
+
 namespace TK {
 
 namespace {
@@ -66,6 +68,14 @@ void CBaseInput::CreateGL()
     if (!m_hWnd)
         return;
     m_GLC.Create(m_hWnd);
+    // The narrowest glyph that has an advance bounds how much text shows.
+    float narrowest = 0;
+    for (int c = ' '; c < CGLC::GLYPH_COUNT; ++c) {
+        const float advance = m_GLC.GetGlyphAdvance(static_cast<unsigned char>(c));
+        if (advance > 0 && (narrowest == 0 || advance < narrowest))
+            narrowest = advance;
+    }
+    m_Text.SetMinAdvance(narrowest);
     InitGL();
     ApplyClientSize();
     InitLevel();
@@ -194,6 +204,10 @@ void CBaseInput::SetMainText(const char* byteText, unsigned long letterIndex)
 {
     if (!byteText)
         byteText = "";
+    // An index past the end would point the untyped text outside the lesson.
+    const unsigned long length = static_cast<unsigned long>(std::strlen(byteText));
+    if (letterIndex > length)
+        letterIndex = length;
     m_Text.SetTextInputing(byteText + letterIndex);
     m_Text.SetTextInputed(byteText, letterIndex);
 }

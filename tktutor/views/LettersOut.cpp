@@ -8,6 +8,22 @@ namespace {
 // Distance between typed characters, in letter widths.
 const float kLetterStep = 2.85f;
 const float kGlyphScale = 80.0f;
+// Mistyped characters are underlined too, so that they stand out without
+// telling red from grey: a bar below the descenders, in units of the glyph
+// scale.
+const float kMarkTop = 0.24f, kMarkHeight = 0.05f;
+
+void DrawMark(float x, float baseline, float width)
+{
+    const float top = baseline - kMarkTop * kGlyphScale;
+    const float bottom = top - kMarkHeight * kGlyphScale;
+    glBegin(GL_QUADS);
+    glVertex3f(x, bottom, 20);
+    glVertex3f(x + width, bottom, 20);
+    glVertex3f(x + width, top, 20);
+    glVertex3f(x, top, 20);
+    glEnd();
+}
 } // namespace
 
 CLettersOut::CLettersOut()
@@ -66,8 +82,13 @@ void CLettersOut::Draw(RECT& frame)
     float x = width / 2;
     for (unsigned long n = m_nVisible; n-- > 0;) {
         x -= step;
+        // Past the left edge by a whole em nothing of a glyph shows.
+        if (x < -kGlyphScale)
+            break;
         const bool wrong = m_pStatError && m_pStatError[m_nOffset + n] == 1;
         (wrong ? m_ErrorColor : m_TypedColor).SetColorGL();
+        if (wrong)
+            DrawMark(x + step * 0.1f, height / 2 - 10, step * 0.8f);
         glPushMatrix();
         glTranslatef(x, height / 2 - 10, 20);
         glScalef(kGlyphScale, kGlyphScale, kGlyphScale / 10);

@@ -26,7 +26,7 @@ unsigned long CopyLine(char* dest, const char* text)
 CTextOut::CTextOut()
     : m_pText(nullptr), m_nLength(0), m_ClockColor(0, 0, 0), m_PauseColor(40, 60, 110),
       m_TextColor(0, 0, 0), m_fClockX(0), m_nClockLength(0), m_nDraw(1), m_nPause(0),
-      m_nAnimation(1), m_Frame{0, 0, 0, 0}
+      m_nAnimation(1), m_fMinAdvance(0), m_Frame{0, 0, 0, 0}
 {
     m_szClock[0] = 0;
     for (int i = 0; i < PAUSE_LINES; ++i) {
@@ -83,6 +83,17 @@ void CTextOut::SetFrame(RECT frame)
 {
     m_Frame = frame;
     m_Letters.CalcTextDate();
+}
+
+unsigned long CTextOut::GetDrawnLength() const
+{
+    if (m_fMinAdvance <= 0)
+        return m_nLength;
+    // From the middle to the right edge, and one glyph cut by it.
+    const float width = static_cast<float>(m_Frame.right - m_Frame.left);
+    const unsigned long visible =
+        static_cast<unsigned long>(width / 2 / (m_fMinAdvance * kMainScale)) + 2;
+    return visible < m_nLength ? visible : m_nLength;
 }
 
 void CTextOut::CalcTextDate(HDC dc)
@@ -169,7 +180,7 @@ void CTextOut::DrawMainTextBefore()
         return;
     const float width = static_cast<float>(m_Frame.right - m_Frame.left);
     const float height = static_cast<float>(m_Frame.bottom - m_Frame.top);
-    DrawRun(m_pText, m_nLength, width / 2, height / 2 - 10, kMainScale);
+    DrawRun(m_pText, GetDrawnLength(), width / 2, height / 2 - 10, kMainScale);
 }
 
 void CTextOut::DrawMainTextAfter()

@@ -34,6 +34,11 @@ public:
     void SetpStatError(short* marks) { m_Letters.SetpStatError(marks); }
     // The view's client rectangle; recomputes the typed strip's window.
     void SetFrame(RECT frame);
+    // The smallest glyph advance of the font, in ems: the untyped text is
+    // drawn only as far as it can be seen. 0: the whole text.
+    void SetMinAdvance(float ems) { m_fMinAdvance = ems; }
+    // How many bytes of the untyped text a paint draws.
+    unsigned long GetDrawnLength() const;
     // Positions of the clock and the pause lines, and the typed strip's
     // letter width, from the maximum character width of `dc`'s font.
     void CalcTextDate(HDC dc);
@@ -70,6 +75,7 @@ private:
     unsigned long m_nClockLength;
     unsigned long m_nPauseLength[PAUSE_LINES];
     int m_nDraw, m_nPause, m_nAnimation;
+    float m_fMinAdvance;
     CLettersOut m_Letters;
     RECT m_Frame;
 };

@@ -13,8 +13,8 @@
 // bottom; a tree at the left; clouds that drift from the first tenth of the
 // lesson on and birds from its middle on; and the speed display above the
 // text line: a paper plane (figure 1) flying towards a finishing flag
-// (figure 0) as the typing gets faster, and a sun (figure 2) that rises
-// while the learner looks for the next key.
+// (figure 0) as the typing gets faster, and a daisy (figure 2) that grows
+// under the next character while the learner looks for its key.
 //
 // Placed, fixed and tiled pictures are shown mirrored, and a wanderer is
 // mirrored while it flies right, so pictures that face a way are drawn
@@ -184,12 +184,14 @@ const CRGBA kSkyTop(200, 226, 245), kSkyMiddle(238, 246, 251), kHorizon(236, 244
 const CRGBA kHillFar(196, 222, 204), kHillFarLine(172, 204, 184);
 const CRGBA kGrass(124, 184, 104), kGrassDark(92, 150, 80), kGrassLight(152, 204, 122);
 const CRGBA kCloud(255, 255, 255), kCloudLine(196, 212, 228);
-const CRGBA kBird(86, 100, 122);
+const CRGBA kBird(118, 132, 156);
 const CRGBA kTrunk(134, 98, 70), kTrunkLine(102, 72, 52);
 const CRGBA kLeaves(104, 168, 96), kLeavesLine(74, 132, 74), kLeavesLight(136, 194, 118);
 const CRGBA kPole(110, 110, 120), kFlagDark(60, 64, 80), kFlagLight(250, 250, 250);
 const CRGBA kPlane(255, 255, 255), kPlaneShade(214, 226, 240), kPlaneLine(70, 110, 170);
-const CRGBA kSun(255, 232, 150), kSunLine(246, 196, 96), kSunRay(250, 214, 120);
+const CRGBA kStem(110, 172, 92), kStemLine(76, 128, 70);
+const CRGBA kPetal(255, 255, 255), kPetalLine(190, 196, 214);
+const CRGBA kHeart(252, 204, 72), kHeartLine(222, 160, 44);
 
 // Figure 0: a chequered finishing flag on a short pole, at the top of its
 // picture so that it flies above the text line.
@@ -221,17 +223,26 @@ TK::CImage DrawPlane()
     return c.Image();
 }
 
-// Figure 2: a soft sun with short rays.
-TK::CImage DrawSun()
+// Figure 2: a daisy on a long stem, its flower at the top of the picture,
+// so that it grows out of the ground under the next character.
+TK::CImage DrawDaisy()
 {
     CCanvas c(64, 64);
-    const float cx = 32, cy = 32;
-    for (int i = 0; i < 12; ++i) {
-        const float a = i * 3.14159265f / 6;
-        c.Capsule({cx + 21 * std::cos(a), cy + 21 * std::sin(a)},
-                  {cx + 27 * std::cos(a), cy + 27 * std::sin(a)}, 1.6f, kSunRay);
-    }
-    c.Ellipse(cx, cy, 16, 16, kSun, kSunLine, 1.5f);
+    c.Capsule({32, 22}, {31, 63}, 1.6f, kStemLine);
+    c.Capsule({32, 22}, {31, 63}, 0.9f, kStem);
+    c.Polygon({{31, 46}, {22, 38}, {16, 40}, {24, 47}}, kStem, kStemLine, 0.8f);
+    c.Polygon({{32, 54}, {41, 45}, {47, 47}, {39, 55}}, kStem, kStemLine, 0.8f);
+    const float cx = 32, cy = 14;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < 10; ++i) {
+            const float a = i * 3.14159265f / 5;
+            const SPt tip = {cx + 10 * std::cos(a), cy + 10 * std::sin(a)};
+            if (pass == 0)
+                c.Capsule({cx, cy}, tip, 3.4f, kPetalLine);
+            else
+                c.Capsule({cx, cy}, tip, 2.5f, kPetal);
+        }
+    c.Ellipse(cx, cy, 4.5f, 4.5f, kHeart, kHeartLine, 1.0f);
     return c.Image();
 }
 
@@ -352,7 +363,7 @@ int wmain(int argc, wchar_t** argv)
     // The speed display comes first.
     scene.Add(MakeFigure(0, CFigure::KIND_PLACED, {DrawFlag()}));
     scene.Add(MakeFigure(1, CFigure::KIND_PLACED, {DrawPlane()}));
-    scene.Add(MakeFigure(2, CFigure::KIND_PLACED, {DrawSun()}));
+    scene.Add(MakeFigure(2, CFigure::KIND_PLACED, {DrawDaisy()}));
 
     // Decoration, back to front.
     CFigure* hills = MakeFigure(3, CFigure::KIND_TILED, {DrawHills()});
