@@ -5,6 +5,7 @@
 #include "tktutor/views/Hands.h"
 
 #include <GL/gl.h>
+#include <array>
 #include <gtest/gtest.h>
 
 using TK::CHands;
@@ -23,6 +24,19 @@ tagHandDraw Record(float lx, float ly, unsigned long lf, float rx, float ry, uns
     draw.nRightFinger = rf;
     draw.nLeftActive = draw.nRightActive = 1;
     return draw;
+}
+
+using Rgba = std::array<unsigned char, 4>;
+
+// Whether a pixel within two of (x, y) passes `test`: a line's pixels at a
+// sharp corner need not include the corner itself.
+bool AnyNear(const TKTest::CGlWindow& window, int x, int y, bool (*test)(const Rgba&))
+{
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            if (test(window.Pixel(x + dx, y + dy)))
+                return true;
+    return false;
 }
 
 } // namespace
@@ -68,15 +82,13 @@ TEST(GuiHands, TheMarkedFingertipLandsOnTheTarget)
         GLfloat width = 0;
         glGetFloatv(GL_LINE_WIDTH, &width);
         EXPECT_EQ(1.0f, width);
-        const auto pixel = window.Pixel(c.x, c.y);
-        EXPECT_GT(pixel[0], 200);
-        EXPECT_LT(pixel[1], 60);
+        EXPECT_TRUE(AnyNear(window, c.x, c.y, [](const Rgba& p) { return p[0] > 200 && p[1] < 60; }));
     }
     // Unmarked, the outline is all passive: white where a tip lands.
     window.Clear(0, 0, 0);
     tagHandDraw draw = Record(100, 150, 3, 300, 150, 3);
     draw.nLeftActive = 0;
     hands.Draw(draw);
-    const auto pixel = window.Pixel(100, 150);
-    EXPECT_GT(pixel[1], 200);
+    EXPECT_TRUE(AnyNear(window, 100, 150, [](const Rgba& p) { return p[0] > 200 && p[1] > 200; }));
+    EXPECT_FALSE(AnyNear(window, 100, 150, [](const Rgba& p) { return p[0] > 200 && p[1] < 60; }));
 }

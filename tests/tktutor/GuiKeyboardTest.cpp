@@ -100,7 +100,7 @@ protected:
     {
         return m_Keyboard.GetPalette()[index].GetCOLORREF();
     }
-    bool Take(const char* name)
+    bool Take(const std::string& name)
     {
         Redraw();
         const bool taken = m_Shot.Take();
@@ -282,7 +282,7 @@ TEST_F(GuiKeyboard, TheKeyboardFitsTheWindowAtEverySize)
         m_Parent.DestroyWindow();
         Open(c.keyboard, c.width, c.height, CKeyboard::VIEW_FLAT);
         m_Keyboard.SetShowHands(0);
-        ASSERT_TRUE(Take("fit"));
+        ASSERT_TRUE(Take("fit-" + std::to_string(c.width) + "x" + std::to_string(c.height)));
         RECT box = {c.width, c.height, 0, 0};
         for (int i = 0; i < m_Keyboard.GetCount(); ++i) {
             RECT r;
@@ -320,8 +320,31 @@ TEST_F(GuiKeyboard, GermanCaptionsReadQwertz)
     m_Keyboard.SetActiveKey(L'Z', 1);
     EXPECT_EQ(Key(SCAN_Y), m_Keyboard.GetCurKey());
     EXPECT_EQ(1, Key(SCAN_LSHIFT)->GetActive());
+    ASSERT_TRUE(Take("german-capital"));
     m_Keyboard.SetActiveKey(L'\x00f6', 0); // o with diaeresis
     ASSERT_NE(nullptr, m_Keyboard.GetCurKey());
     EXPECT_EQ(0x27, m_Keyboard.GetCurKey()->GetCode());
     ASSERT_TRUE(Take("german"));
+}
+
+TEST_F(GuiKeyboard, EverySchemeColoursTheKeysAndBackground)
+{
+    Open(L"Type #3", 900, 300, CKeyboard::VIEW_FLAT);
+    const int schemes = m_Keyboard.GetCountColourShema();
+    ASSERT_GE(schemes, 4);
+    const CKey* d = Key(SCAN_D);
+    ASSERT_NE(nullptr, d);
+    for (int scheme = 0; scheme < schemes; ++scheme) {
+        SCOPED_TRACE(testing::Message() << "scheme " << scheme);
+        m_Keyboard.SetNumColourShema(static_cast<unsigned short>(scheme));
+        ASSERT_EQ(1, m_Keyboard.FillColourShema());
+        m_Keyboard.SetTypeView(scheme % 2 ? CKeyboard::VIEW_3D : CKeyboard::VIEW_FLAT);
+        m_Keyboard.SetActiveKey(L'K', 1);
+        ASSERT_TRUE(Take("scheme-" + std::to_string(scheme)));
+        if (scheme % 2 == 0) {
+            EXPECT_GT(Share(SCAN_D, Palette(d->GetNumFinger() + 6), 2), 0.4);
+        }
+        const RECT corner = {0, 0, 4, 4};
+        EXPECT_EQ(16, m_Shot.Count(corner, Palette(CKeyboard::COLOUR_BACKGROUND), 2));
+    }
 }

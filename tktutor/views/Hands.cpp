@@ -75,10 +75,15 @@ tagPosf CHands::GetPosFingers(tagHandDraw& draw, int hand) const
 
 void CHands::Draw(tagHandDraw& draw)
 {
+    // The outline covers its edge at the same depth.
+    GLint depthFunc = GL_LESS;
+    glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
+    glDepthFunc(GL_LEQUAL);
     glLineWidth(m_fLineWidth);
     DrawLeftHand(draw);
     DrawRightHand(draw);
     glLineWidth(1.0f);
+    glDepthFunc(static_cast<GLenum>(depthFunc));
 }
 
 void CHands::DrawLeftHand(tagHandDraw& draw)
@@ -100,16 +105,29 @@ void CHands::DrawHand(float targetX, float targetY, unsigned long finger, int ac
     const int marked = active ? Segment(finger) : -1;
     glPushMatrix();
     glTranslatef(targetX - x(tip.x), targetY - (kFlipY - tip.y), 0);
-    glBegin(GL_LINE_LOOP);
     const int fingerPoints = FINGERS * FINGER_POINTS;
-    for (int i = 0; i < static_cast<int>(m_Outline.size()); ++i) {
-        if (i % FINGER_POINTS == 0 && i <= fingerPoints) {
-            const bool mark = i < fingerPoints && i / FINGER_POINTS == marked;
-            (mark ? m_crActive : m_crPassive).SetColorGL();
+    auto loop = [&](bool edge) {
+        glBegin(GL_LINE_LOOP);
+        for (int i = 0; i < static_cast<int>(m_Outline.size()); ++i) {
+            if (!edge && i % FINGER_POINTS == 0 && i <= fingerPoints) {
+                const bool mark = i < fingerPoints && i / FINGER_POINTS == marked;
+                (mark ? m_crActive : m_crPassive).SetColorGL();
+            }
+            glVertex3f(x(m_Outline[i].x), kFlipY - m_Outline[i].y, depth);
         }
-        glVertex3f(x(m_Outline[i].x), kFlipY - m_Outline[i].y, depth);
-    }
-    glEnd();
+        glEnd();
+    };
+    // A thin edge of the opposite brightness, drawn first and wider, keeps
+    // the outline readable on light and dark keys alike.
+    const int passive = m_crPassive.m_nRed + m_crPassive.m_nGreen + m_crPassive.m_nBlue;
+    if (passive > 3 * 128)
+        glColor3f(0.16f, 0.18f, 0.22f);
+    else
+        glColor3f(1.0f, 1.0f, 1.0f);
+    glLineWidth(m_fLineWidth + 2.0f);
+    loop(true);
+    glLineWidth(m_fLineWidth);
+    loop(false);
     glPopMatrix();
 }
 

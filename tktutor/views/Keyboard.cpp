@@ -20,6 +20,33 @@ const float HAND_DEPTH = 70;
 // Room around the fitted keys, in pixels of the window.
 const float FIT_MARGIN = 6;
 const unsigned long kAllColumns = static_cast<unsigned long>(-1);
+const wchar_t CAPTION_FONT[] = L"Arial";
+
+// Scan codes of the keys that type no character but carry a symbol.
+enum : unsigned char {
+    SCAN_BACKSPACE = 0x0E, SCAN_TAB = 0x0F, SCAN_ENTER = 0x1C, SCAN_LEFT_SHIFT = 0x2A,
+    SCAN_RIGHT_SHIFT = 0x36, SCAN_CAPS = 0x3A, SCAN_UP = 0x48, SCAN_LEFT = 0x4B,
+    SCAN_RIGHT = 0x4D, SCAN_DOWN = 0x50,
+};
+
+// Symbols as line strips around the symbol's centre, in units of the
+// symbol's size; a point of x = END ends a strip.
+struct SSymbolPoint {
+    float x, y;
+};
+const float END = 99;
+const SSymbolPoint kBackspace[] = {{0.55f, 0}, {-0.55f, 0}, {END, 0}, {-0.25f, 0.3f},
+                                   {-0.55f, 0}, {-0.25f, -0.3f}, {END, 0}};
+const SSymbolPoint kTab[] = {{-0.55f, 0}, {0.45f, 0}, {END, 0}, {0.15f, 0.3f}, {0.45f, 0},
+                             {0.15f, -0.3f}, {END, 0}, {0.55f, 0.35f}, {0.55f, -0.35f}, {END, 0}};
+const SSymbolPoint kEnter[] = {{0.5f, 0.45f}, {0.5f, -0.1f}, {-0.5f, -0.1f}, {END, 0},
+                               {-0.2f, 0.2f}, {-0.5f, -0.1f}, {-0.2f, -0.4f}, {END, 0}};
+const SSymbolPoint kShift[] = {{0, 0.5f},      {0.45f, 0.05f}, {0.2f, 0.05f},  {0.2f, -0.45f},
+                               {-0.2f, -0.45f}, {-0.2f, 0.05f}, {-0.45f, 0.05f}, {0, 0.5f},
+                               {END, 0}};
+const SSymbolPoint kCaps[] = {{0, 0.55f},     {0.4f, 0.15f},  {0.18f, 0.15f}, {0.18f, -0.2f},
+                              {-0.18f, -0.2f}, {-0.18f, 0.15f}, {-0.4f, 0.15f}, {0, 0.55f},
+                              {END, 0},        {-0.18f, -0.4f}, {0.18f, -0.4f}, {END, 0}};
 
 // The colours a scheme picture too narrow for them leaves out: neutral keys,
 // a dark blue lit key, a light grey background.
@@ -77,6 +104,8 @@ CKeyboard::~CKeyboard()
 
 int CKeyboard::Create(HINSTANCE instance, HWND parent, DWORD style, RECT& rect, DWORD id)
 {
+    // Keycaps read best in a plain sans-serif face.
+    m_GLC.SetNameFont(CAPTION_FONT);
     const int made = COpenGL::Create(instance, parent, style, rect, id);
     if (!made)
         return made;
@@ -399,9 +428,12 @@ void CKeyboard::DrawKey(const CKey& key)
     if (!IsDrawn(key))
         return;
     const float size = key.GetOneKey() ? 32.0f : 20.0f;
-    // Control characters (Tab, Backspace, Esc) have no glyph worth showing.
+    // Control characters (Tab, Backspace, Esc) have no glyph worth showing;
+    // such keys and those without a character show their symbol instead.
     if (key.GetLower() >= L' ')
         DrawLetter(key, key.GetLowerCaption(), 11, size);
+    else
+        DrawSymbol(key);
     if (key.GetUpper() >= L' ' && !key.GetOneKey())
         DrawLetter(key, key.GetUpperCaption(), 20, 20);
 
@@ -445,12 +477,8 @@ void CKeyboard::DrawKey(const CKey& key)
     }
 }
 
-void CKeyboard::DrawLetter(const CKey& key, const char* caption, float offset, float size)
+void CKeyboard::SetCaptionColour(const CKey& key) const
 {
-    if (m_GLC.GetFontBase() == CGLC::FONT_BASE_NONE)
-        return;
-    const unsigned char glyph = static_cast<unsigned char>(caption[0]);
-    glPushMatrix();
     if (key.GetActive()) {
         const unsigned char extreme = key.GetContrast() ? 255 : 0;
         if (key.GetTypeView() == VIEW_3D)
@@ -460,10 +488,82 @@ void CKeyboard::DrawLetter(const CKey& key, const char* caption, float offset, f
     } else {
         PaletteColour(COLOUR_CAPTION).SetColorGL(0, key.GetContrast() ? 255 : 0, 0);
     }
+}
+
+void CKeyboard::DrawLetter(const CKey& key, const char* caption, float offset, float size)
+{
+    if (m_GLC.GetFontBase() == CGLC::FONT_BASE_NONE)
+        return;
+    const unsigned char glyph = static_cast<unsigned char>(caption[0]);
+    float x = key.GetX() + offset;
+    // A key's one letter stands in the middle of its width.
+    if (key.GetOneKey()) {
+        const float width = key.GetX2() - key.GetX() + 1;
+        const float advance = m_GLC.GetGlyphAdvance(glyph) * size;
+        if (advance > 0 && advance < width)
+            x = key.GetX() + (width - advance) / 2;
+    }
+    glPushMatrix();
+    SetCaptionColour(key);
     glScalef(size, size, 0);
-    glTranslatef((key.GetX() + offset) / size, (key.GetY() + offset) / size, CAPTION_DEPTH);
+    glTranslatef(x / size, (key.GetY() + offset) / size, CAPTION_DEPTH);
     glCallList(m_GLC.GetFontBase() + glyph);
     glPopMatrix();
+}
+
+void CKeyboard::DrawSymbol(const CKey& key)
+{
+    const SSymbolPoint* symbol = nullptr;
+    size_t count = 0;
+    auto pick = [&](const SSymbolPoint* points, size_t n) {
+        symbol = points;
+        count = n;
+    };
+    bool filled = false;
+    int turn = 0; // the arrow keys: one triangle, turned by quarters
+    switch (key.GetCode()) {
+    case SCAN_BACKSPACE: pick(kBackspace, sizeof(kBackspace) / sizeof(*kBackspace)); break;
+    case SCAN_TAB: pick(kTab, sizeof(kTab) / sizeof(*kTab)); break;
+    case SCAN_ENTER: pick(kEnter, sizeof(kEnter) / sizeof(*kEnter)); break;
+    case SCAN_LEFT_SHIFT:
+    case SCAN_RIGHT_SHIFT: pick(kShift, sizeof(kShift) / sizeof(*kShift)); break;
+    case SCAN_CAPS: pick(kCaps, sizeof(kCaps) / sizeof(*kCaps)); break;
+    case SCAN_UP: filled = true; turn = 0; break;
+    case SCAN_LEFT: filled = true; turn = 1; break;
+    case SCAN_DOWN: filled = true; turn = 2; break;
+    case SCAN_RIGHT: filled = true; turn = 3; break;
+    default: return;
+    }
+    // About a letter's size, standing where a caption would start on a
+    // wide key, in the middle of a common one.
+    const float unit = 14;
+    const float width = key.GetX2() - key.GetX();
+    const float cx = width > 60 ? key.GetX() + 11 + unit : key.GetCX();
+    const float cy = key.GetCY();
+    SetCaptionColour(key);
+    if (filled) {
+        static const float kTriangle[3][2] = {{0, 0.45f}, {0.4f, -0.3f}, {-0.4f, -0.3f}};
+        static const float kTurn[4][4] = {{1, 0, 0, 1}, {0, -1, 1, 0}, {-1, 0, 0, -1}, {0, 1, -1, 0}};
+        const float* m = kTurn[turn];
+        glBegin(GL_TRIANGLES);
+        for (const auto& p : kTriangle)
+            glVertex3f(cx + unit * (m[0] * p[0] + m[1] * p[1]),
+                       cy + unit * (m[2] * p[0] + m[3] * p[1]), CAPTION_DEPTH);
+        glEnd();
+        return;
+    }
+    glLineWidth(std::max(1.5f, 2.2f * m_fScale));
+    glBegin(GL_LINE_STRIP);
+    for (size_t i = 0; i < count; ++i) {
+        if (symbol[i].x == END) {
+            glEnd();
+            glBegin(GL_LINE_STRIP);
+            continue;
+        }
+        glVertex3f(cx + unit * symbol[i].x, cy + unit * symbol[i].y, CAPTION_DEPTH);
+    }
+    glEnd();
+    glLineWidth(1.0f);
 }
 
 } // namespace TK

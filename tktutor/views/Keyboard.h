@@ -113,6 +113,9 @@ private:
     // window of that size.
     void FitKeys(float width, float height);
     void DrawLetter(const CKey& key, const char* caption, float offset, float size);
+    // The symbol of a key that types no character (Shift, Enter, arrows).
+    void DrawSymbol(const CKey& key);
+    void SetCaptionColour(const CKey& key) const;
     const CRGBA& PaletteColour(unsigned long index) const;
 
     CListRGBA m_Palette;
