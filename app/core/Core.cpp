@@ -204,10 +204,18 @@ const wchar_t* CCore::NextLesson()
         m_pDoc->ResetStatisticLap();
         m_pDoc->SetLetterIndex(0);
     }
+    // An error of this lesson's last word must not mark the next one's first.
+    ResetWord();
     if (m_pMainWnd)
         m_pMainWnd->RefreshLessonTree();
     ResetProgress();
     return m_pDoc->GetCurrentLetter();
+}
+
+void CCore::ResetWord()
+{
+    m_bWordError = 0;
+    m_chDeadKey = 0;
 }
 
 void CCore::AddError()

@@ -39,6 +39,9 @@ public:
     // The good and error bars to the lesson's length and the attempt's counts.
     void ResetProgress();
 
+    // No word in progress and no accent waiting: a lesson from its start.
+    void ResetWord();
+
     // The letter timer runs (1) or not (0).
     void SetFlagStart(int running) { m_bStart = running; }
     int GetFlagStart() const { return m_bStart; }

@@ -258,6 +258,8 @@ void CMainWnd::RefreshLesson()
         return;
     SetPause(1);
     m_Core.ResetProgress();
+    if (m_pDoc->GetLetterIndex() == 0)
+        m_Core.ResetWord();
     if (!m_pDoc->GetCurrentLetter())
         return;
     m_pBaseInput->SetMainText(m_pDoc->GetTextA(), m_pDoc->GetLetterIndex());
@@ -286,6 +288,7 @@ void CMainWnd::OnToBegin()
         m_pProgressTime->Reset();
     m_pDoc->SetLetterIndex(0);
     m_pDoc->ResetStatisticLap();
+    m_Core.ResetWord();
     m_Core.ResetProgress();
     m_pDoc->ClearStatError();
     short* marks = m_pDoc->NewStatError();
