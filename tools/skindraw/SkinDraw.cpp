@@ -8,7 +8,7 @@
 // sources (.pic, see tools/icondraw/IconDraw.cpp) of the icon folder, used
 // as masks and tinted per button state; the layout, the palette and the
 // button shapes are below. /keyboard-standin adds a plain grey scheme
-// picture for the keyboard (304) for builds that do not draw its own.
+// picture for the keyboard (304) when there is none yet.
 #include "tools/common/BmpWrite.h"
 #include "tools/common/PicShapes.h"
 
@@ -17,6 +17,7 @@
 #include "tkui/Skin.h"
 #include "tkui/SkinWnd.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -63,8 +64,9 @@ const COLORREF kMagenta = RGB(0xFF, 0x00, 0xFF); // transparent
 const int kRadius = 4;
 const int kMargin = 12;
 const int kHeaderHeight = 44;
-const int kBarsRow = 36; // the progress bars' row under the views
-const int kFootHeight = 28;
+const int kBarsRow = 34;   // the progress bars' row under the views
+const int kFootHeight = 34; // the foot, with a band of the window's ground on top
+const int kFootGap = 6;     // that band: the keyboard's margin when it is out
 
 std::vector<std::wstring> g_Written;
 int g_nErrors = 0;
@@ -81,6 +83,7 @@ public:
     int Width() const { return m_nWidth; }
     int Height() const { return m_nHeight; }
     COLORREF& At(int x, int y) { return m_Pixels[static_cast<size_t>(y) * m_nWidth + x]; }
+    COLORREF At(int x, int y) const { return m_Pixels[static_cast<size_t>(y) * m_nWidth + x]; }
 
     void Fill(int x0, int y0, int x1, int y1, COLORREF colour)
     {
@@ -175,8 +178,9 @@ private:
     std::map<std::string, PicShapes::Picture> m_Icons;
 };
 
-// How one family of buttons looks in each state: the ground of the state's
-// rounded face (none: the ground shows) and its icon colour.
+// How one family of buttons looks, per state: the ground the button sits
+// on, the colour of its rounded face (none where `flat`: the ground shows)
+// and the colour of its icon.
 struct SLook {
     COLORREF ground;
     COLORREF face[5];
@@ -196,8 +200,8 @@ CCanvas ButtonStrip(const PicShapes::Picture& icon, int width, int height, int i
     const double x0 = inset, y0 = inset, x1 = width - inset, y1 = height - inset;
     // The focus ring alone: everything else of picture 0 is transparent.
     CCanvas ring(width, height, kMagenta);
-    for (const auto& s : RoundFrame(x0 - 1, y0 - 1, x1 + 1, y1 + 1, kRadius + 1, 2, kFocus, kMagenta))
-        ring.Paint({s}, 0, 0, width, height);
+    ring.Paint(RoundFrame(x0 - 1, y0 - 1, x1 + 1, y1 + 1, kRadius + 1, 2, kFocus, kMagenta), 0, 0,
+               width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             // Anti-aliased edges towards magenta would leave pink seams.
@@ -256,7 +260,7 @@ CCanvas TabStrip(const PicShapes::Picture& icon)
             canvas.Paint({RoundRect(0, 2, width - 2, 5, 1.5, kAccent)}, left, 0, width, height);
         else
             canvas.Fill(left, height - 1, left + width, height, kStripLine);
-        canvas.Paint(icon, left + 7, 6, 16, ink[state]);
+        canvas.Paint(icon, left + 7, 7, 16, ink[state]); // level with the label
     }
     return canvas;
 }
@@ -279,6 +283,18 @@ CCanvas Band(int width, int height, COLORREF colour, int lineRow = -1, COLORREF 
     CCanvas canvas(width, height, colour);
     if (lineRow >= 0)
         canvas.Fill(0, lineRow, width, lineRow + 1, line);
+    return canvas;
+}
+
+// The picture under a band of the window's ground `band` rows high; over
+// the first `transparent` columns (a focus picture) the band is magenta.
+CCanvas UnderBand(const CCanvas& picture, int band, int transparent)
+{
+    CCanvas canvas(picture.Width(), picture.Height() + band, kWindow);
+    canvas.Fill(0, 0, transparent, band, kMagenta);
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            canvas.At(x, y + band) = picture.At(x, y);
     return canvas;
 }
 
@@ -375,16 +391,19 @@ std::vector<SElement> Layout()
         {551, {2 * 160 + 2 * kMargin, barsY, 160, 0}, CSkin::CLASS_PROGRESS | kRightX | kBottomY,
          kNoLimits},
         {553, {160 + kMargin, barsY, 160, 0}, CSkin::CLASS_PROGRESS | kRightX | kBottomY, kNoLimits},
-        // The bars' row, the keyboard panel and the title band's ground.
+        // The bars' row, the foot and the title band's ground.
         {30, {0, viewsFoot, 0, kBarsRow}, picture | kStretchX | kBottomY, kNoLimits},
         {352, {0, kFootHeight, 0, 0}, picture | kStretchX | kBottomY, kNoLimits},
         {607, {0, kFootHeight, 0, 0}, button | kLeftX | kBottomY, kNoLimits},
         {355, {40, kFootHeight, 0, kFootHeight}, picture | CSkin::ROLE_SIZE | kStretchX | kBottomY,
          kNoLimits},
+        {10, {0, 0, 0, kHeaderHeight}, picture | drag | kStretchX | kTopY, kNoLimits},
+        // Last, the keyboard and its sides: in a preview, which places
+        // nothing between neighbours, the sides keep their stored numbers
+        // as a place and are covered by every element before them.
         {304, {kMargin, 30, kMargin, 352}, CSkin::CLASS_OPENGL | kStretchX | kBetweenY, kNoLimits},
         {31, {0, 30, kMargin, 352}, picture | kLeftX | kBetweenY, kNoLimits},
         {32, {kMargin, 30, kMargin, 352}, picture | kRightX | kBetweenY, kNoLimits},
-        {10, {0, 0, 0, kHeaderHeight}, picture | drag | kStretchX | kTopY, kNoLimits},
     };
 }
 
@@ -410,13 +429,14 @@ void DrawPictures(const fs::path& folder, CIcons& icons, const fs::path& program
                   {605, "minimise"}, {606, "tray"},      {608, "options"}, {609, "about"}};
     for (const auto& b : header)
         Write(folder, b.id, ButtonStrip(icons.Get(b.icon), 36, 32, 20, 2, kHeaderLook));
-    Write(folder, 607, ButtonStrip(icons.Get("keyboard"), 40, kFootHeight, 20, 3, kFootLook, 0,
-                                   kStripLine));
+    Write(folder, 607, UnderBand(ButtonStrip(icons.Get("keyboard"), 40, kFootHeight - kFootGap, 20, 3,
+                                             kFootLook, 0, kStripLine),
+                                 kFootGap, 40));
     // Margins, the bars' row and the keyboard's sides.
     for (int id : {20, 21, 22, 30, 31, 32})
         Write(folder, id, Band(4, 4, kWindow));
     Write(folder, 352, Band(4, 1, kFoot));
-    Write(folder, 355, Band(4, kFootHeight, kFoot, 0, kStripLine));
+    Write(folder, 355, UnderBand(Band(4, kFootHeight - kFootGap, kFoot, 0, kStripLine), kFootGap, 0));
     // The splitters: a line down the middle of their width.
     for (int id : {500, 501}) {
         CCanvas canvas(8, 4, kWindow);
@@ -437,7 +457,9 @@ void DrawPictures(const fs::path& folder, CIcons& icons, const fs::path& program
                                 RGB(0xB9, 0xC2, 0xCC), kPanel}));
     Write(folder, 306, Colours({kInkStrong, kWhite, RGB(0xC3, 0xCF, 0xDD), RGB(0xEE, 0xF3, 0xFB),
                                 kInkStrong, kPanel, kLine, RGB(0xE6, 0xEC, 0xF5)}));
-    if (keyboardStandin) {
+    // The stand-in never replaces a scheme picture drawn by the keyboard's
+    // own tool, whichever of the two runs first.
+    if (keyboardStandin && !fs::exists(folder / L"304.bmp")) {
         std::vector<COLORREF> greys;
         for (int i = 0; i < 17; ++i)
             greys.push_back(RGB(0xE4, 0xE8, 0xED));
