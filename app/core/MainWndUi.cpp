@@ -161,6 +161,10 @@ int CMainWnd::LoadSkins()
 
 int CMainWnd::OnCreate(CREATESTRUCTW* cs)
 {
+    // A window without a skin only hosts views given to it later
+    // (SetTypingViews): there is nothing of its own to set up.
+    if (!Size())
+        return CSkinWnd::OnCreate(cs);
     if (!m_pDoc || !m_pTreeLesson || !m_pViewGraph)
         return -1;
     COptions* options = m_pDoc->GetOptions();
@@ -199,6 +203,11 @@ int CMainWnd::OnCreate(CREATESTRUCTW* cs)
         m_pBaseInput->SetTime(m_pDoc->GetCurTotalTime());
     }
     m_pTray.reset(new TK::CTray(m_hWnd, TRAY_ICON));
+    HDC screen = GetDC(nullptr);
+    const int refresh = GetDeviceCaps(screen, VREFRESH);
+    ReleaseDC(nullptr, screen);
+    // 0 and 1 stand for the display's default rate.
+    m_nFramePeriod = refresh > 1 ? 1000u / static_cast<unsigned>(refresh) : 16u;
     ApplyOptions();
     RefreshLesson();
     return 0;
@@ -623,6 +632,42 @@ void CMainWnd::RestorePlacement()
         }
     Relayout();
     RedrawAll();
+}
+
+// Drawing the typing view
+
+void CMainWnd::DrawTypingKey()
+{
+    if (!m_pBaseInput || !m_pBaseInput->GetHandle())
+        return;
+    m_pBaseInput->Invalidate(FALSE);
+    m_pBaseInput->UpdateWindow();
+    m_nLastFrame = GetTickCount64();
+    m_bFramePending = 0;
+}
+
+void CMainWnd::DrawTypingTick()
+{
+    if (!m_pBaseInput || !m_pDoc)
+        return;
+    // What the view shows without a scene: the clock to the second, the
+    // place in the text, the errors.
+    const SYSTEMTIME t = m_pDoc->GetCurTotalTime();
+    const ULONGLONG seconds = (t.wHour * 60ULL + t.wMinute) * 60ULL + t.wSecond;
+    const ULONGLONG state = seconds << 40 ^ static_cast<ULONGLONG>(m_pDoc->GetLetterIndex()) << 20 ^
+                            m_pDoc->GetCurBadChar();
+    const int moving = m_pBaseInput->HasScene();
+    if (!moving && !m_bFramePending && state == m_nShownState)
+        return;
+    m_nShownState = state;
+    const ULONGLONG now = GetTickCount64();
+    if (now - m_nLastFrame < m_nFramePeriod) {
+        m_bFramePending = 1;
+        return;
+    }
+    m_bFramePending = 0;
+    m_nLastFrame = now;
+    m_pBaseInput->Invalidate(FALSE);
 }
 
 // Keyboard panel
