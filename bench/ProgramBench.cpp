@@ -40,6 +40,40 @@ int g_nPhase = PHASE_START;
 double g_fFirstFrame = -1;
 double g_fCpuStart;
 std::vector<double> g_Latency[PHASE_END]; // ms per key-down, by phase
+// Paints taken from the queue in the phase, by window: the typing view, the
+// keyboard, the bars, the main window, the rest.
+enum { PAINT_VIEW, PAINT_KEYBOARD, PAINT_BARS, PAINT_MAIN, PAINT_OTHER, PAINT_KINDS };
+int g_Paints[PAINT_KINDS];
+const char* const kPaintNames[PAINT_KINDS] = {"typing view", "keyboard", "bars", "main window",
+                                              "other windows"};
+
+int PaintKind(HWND hwnd)
+{
+    if (!g_pMain)
+        return PAINT_OTHER;
+    if (hwnd == g_pMain->GetHandle())
+        return PAINT_MAIN;
+    const struct {
+        int id;
+        int kind;
+    } kinds[] = {{303, PAINT_VIEW}, {304, PAINT_KEYBOARD}, {550, PAINT_BARS}, {551, PAINT_BARS},
+                 {553, PAINT_BARS}};
+    for (const auto& kind : kinds) {
+        TK::CSkin* skin = g_pMain->GetSkinByID(kind.id);
+        if (skin && skin->GetHandle() == hwnd)
+            return kind.kind;
+    }
+    return PAINT_OTHER;
+}
+
+void ReportPaints(const char* phase)
+{
+    for (int i = 0; i < PAINT_KINDS; ++i) {
+        TKBench::Report(std::string(phase) + " paints of the " + kPaintNames[i] + " per second",
+                        g_Paints[i] * 1000.0 / PHASE_MS, "");
+        g_Paints[i] = 0;
+    }
+}
 
 LRESULT CALLBACK TimedProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
@@ -101,29 +135,38 @@ void CALLBACK NextPhase(HWND, UINT, UINT_PTR timer, DWORD)
         break;
     case PHASE_PAUSED:
         TKBench::Report("program CPU over 20 s paused", cpu, "s");
+        ReportPaints("paused:");
         SetAnimation(0);
         TypeWithXdotool(NextText());
         break;
     case PHASE_TYPING:
         TKBench::Report("program CPU over 20 s typing, animation off", cpu, "s");
+        ReportPaints("typing, animation off:");
         SetAnimation(1);
         TypeWithXdotool(NextText());
         break;
     case PHASE_SCENE:
         TKBench::Report("program CPU over 20 s typing, scene on", cpu, "s");
+        ReportPaints("typing, scene on:");
         PostMessageW(g_pMain->GetHandle(), WM_CLOSE, 0, 0);
         g_nPhase = PHASE_END - 1;
         return;
     }
     ++g_nPhase;
+    for (int& paints : g_Paints)
+        paints = 0;
     g_fCpuStart = TKBench::CpuSeconds();
     SetTimer(nullptr, 0, PHASE_MS, NextPhase);
 }
 
-// Every message of the thread: finds the main window, then waits for the
-// typing view's first finished frame (shown, nothing left to paint).
+// Every message of the thread: counts paints, finds the main window, then
+// waits for the typing view's first finished frame (shown, nothing left to
+// paint).
 LRESULT CALLBACK WatchMessages(int code, WPARAM wParam, LPARAM lParam)
 {
+    const MSG* msg = reinterpret_cast<const MSG*>(lParam);
+    if (code == HC_ACTION && wParam == PM_REMOVE && msg->message == WM_PAINT)
+        ++g_Paints[PaintKind(msg->hwnd)];
     if (code == HC_ACTION && g_fFirstFrame < 0) {
         if (!g_pMain) {
             HWND main = FindWindowW(L"TASTIRO", nullptr);
