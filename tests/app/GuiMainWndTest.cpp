@@ -352,14 +352,14 @@ TEST_F(GuiMainWnd, TheTypingViewDrawsNothingWhilePausedAndOnlyWhatChangesWhileTy
         EXPECT_EQ(1u, window.GetpDoc()->GetLetterIndex());
         EXPECT_EQ(1u, window.GetpDoc()->GetCurBadChar());
         // Without a scene, only the clock moves on: at most one new second
-        // in the next 600 ms.
+        // in the next 600 ms, and the keys' frames are not drawn again.
         Pump(window.GetHandle(), 600);
-        EXPECT_LE(paints.Count() - keyFrames, 2);
+        EXPECT_LE(paints.Count() - keyFrames, 1);
         Key(window, VK_F12);
     }));
 }
 
-TEST_F(GuiMainWnd, AMovingSceneIsDrawnAtMostOncePerDisplayRefresh)
+TEST_F(GuiMainWnd, AMovingSceneIsDrawnAtMostOnceEveryTwoDisplayRefreshes)
 {
     const std::wstring scene = m_Folders.Program() + L"\\Data\\0110.wrd";
     ASSERT_TRUE(CopyFileW((TKTest::GetProgramFolder() + L"Data\\0110.wrd").c_str(), scene.c_str(),
@@ -372,7 +372,7 @@ TEST_F(GuiMainWnd, AMovingSceneIsDrawnAtMostOncePerDisplayRefresh)
         Pump(window.GetHandle(), 500);
         const DWORD elapsed = GetTickCount() - start;
         EXPECT_GE(paints.Count(), 3) << "the scene moves";
-        EXPECT_LE(paints.Count(), static_cast<int>(elapsed / 16 + 2));
+        EXPECT_LE(paints.Count(), static_cast<int>(elapsed / 32 + 2));
         Key(window, VK_F12);
     }));
 }
