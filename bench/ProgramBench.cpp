@@ -44,6 +44,7 @@ std::vector<double> g_Latency[PHASE_END]; // ms per key-down, by phase
 // keyboard, the bars, the main window, the rest.
 enum { PAINT_VIEW, PAINT_KEYBOARD, PAINT_BARS, PAINT_MAIN, PAINT_OTHER, PAINT_KINDS };
 int g_Paints[PAINT_KINDS];
+int g_nTicks; // the main window's timer messages in the phase
 const char* const kPaintNames[PAINT_KINDS] = {"typing view", "keyboard", "bars", "main window",
                                               "other windows"};
 
@@ -68,6 +69,9 @@ int PaintKind(HWND hwnd)
 
 void ReportPaints(const char* phase)
 {
+    TKBench::Report(std::string(phase) + " timer ticks of the main window per second",
+                    g_nTicks * 1000.0 / PHASE_MS, "");
+    g_nTicks = 0;
     for (int i = 0; i < PAINT_KINDS; ++i) {
         TKBench::Report(std::string(phase) + " paints of the " + kPaintNames[i] + " per second",
                         g_Paints[i] * 1000.0 / PHASE_MS, "");
@@ -155,6 +159,7 @@ void CALLBACK NextPhase(HWND, UINT, UINT_PTR timer, DWORD)
     ++g_nPhase;
     for (int& paints : g_Paints)
         paints = 0;
+    g_nTicks = 0;
     g_fCpuStart = TKBench::CpuSeconds();
     SetTimer(nullptr, 0, PHASE_MS, NextPhase);
 }
@@ -167,6 +172,9 @@ LRESULT CALLBACK WatchMessages(int code, WPARAM wParam, LPARAM lParam)
     const MSG* msg = reinterpret_cast<const MSG*>(lParam);
     if (code == HC_ACTION && wParam == PM_REMOVE && msg->message == WM_PAINT)
         ++g_Paints[PaintKind(msg->hwnd)];
+    if (code == HC_ACTION && wParam == PM_REMOVE && msg->message == WM_TIMER && g_pMain &&
+        msg->hwnd == g_pMain->GetHandle())
+        ++g_nTicks;
     if (code == HC_ACTION && g_fFirstFrame < 0) {
         if (!g_pMain) {
             HWND main = FindWindowW(L"TASTIRO", nullptr);
