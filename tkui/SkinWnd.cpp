@@ -410,15 +410,19 @@ int CSkinWnd::MoveByAssociation()
 
 void CSkinWnd::Resize(int dx, int dy, int redraw)
 {
-    CRect all;
     for (CSkin* skin : m_Skins) {
         if (!skin)
             break;
         CRect moved;
         skin->Resize(CSize(dx, dy), moved, 0);
-        all.UnionRect(all, moved);
     }
     Relayout();
+    // All elements, those without windows too, as a slide does: the
+    // window keeps its origin at the elements' origin.
+    CRect all;
+    for (const CSkin* skin : m_Skins)
+        if (skin)
+            all.UnionRect(all, Placement(*skin));
     ClientToScreen(&all);
     CWnd::MoveWindow(&all, FALSE);
     if (redraw)

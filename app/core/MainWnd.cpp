@@ -36,7 +36,8 @@ CMainWnd::CMainWnd()
       m_pViewLesson(nullptr), m_pViewGraph(nullptr), m_pViewScore(nullptr),
       m_pProgressLesson(nullptr), m_pProgressError(nullptr), m_pProgressTime(nullptr),
       m_nLastStep(0), m_bMoveKeyboard(0), m_bPause(1), m_nViewMode(MODE_LESSON),
-      m_bClickSound(1), m_pLangTable(nullptr), m_pClock(&SystemMilliseconds)
+      m_bClickSound(1), m_pLangTable(nullptr), m_pClock(&SystemMilliseconds), m_pApp(nullptr),
+      m_nLastFrame(0), m_nShownState(0), m_bFramePending(0), m_nFramePeriod(16)
 {
 }
 
@@ -91,6 +92,7 @@ void CMainWnd::OnKeyDown(UINT virtualKey, UINT, UINT flags)
     if (m_pBaseInput && m_pKeyboard)
         m_pBaseInput->SetLetterZoneParam(m_pKeyboard->GetCurrentKeyColor(),
                                          static_cast<int>(m_pKeyboard->GetCurrentShiftState()));
+    DrawTypingKey();
 }
 
 void CMainWnd::OnTimer(UINT_PTR id)
@@ -128,7 +130,7 @@ void CMainWnd::OnTimer(UINT_PTR id)
             m_Core.SetFlagStart(0);
         }
     }
-    m_pBaseInput->Invalidate(FALSE);
+    DrawTypingTick();
 }
 
 void CMainWnd::OnRButtonDown(UINT flags, int x, int y)
@@ -143,13 +145,6 @@ int CMainWnd::OnKillFocus(HWND next)
     if (!next)
         SetPause(1);
     return result;
-}
-
-void CMainWnd::OnCommand(UINT code, UINT id, HWND control)
-{
-    if (OnTypingCommand(id))
-        return;
-    CSkinWnd::OnCommand(code, id, control);
 }
 
 int CMainWnd::OnTypingCommand(UINT id)
@@ -275,7 +270,8 @@ void CMainWnd::RefreshLesson()
     // Marks of the lesson's length survive: a resumed lesson shows its errors.
     m_pBaseInput->SetpStatError(m_pDoc->NewStatError());
     ResetTypingView();
-    EnableTimer(1);
+    // The timer runs from the first key on: a paused lesson wakes nothing.
+    EnableTimer(!m_bPause);
 }
 
 void CMainWnd::RefreshLessonTree()

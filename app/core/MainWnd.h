@@ -1,7 +1,10 @@
 // The program's main window: a skinned window holding the typing view, the
 // on-screen keyboard, the lesson tree and editor, the statistics graph and
 // score table and three progress bars. It receives the keys and the timer
-// that drive the typing engine and owns the pause state.
+// that drive the typing engine and owns the pause state. It switches between
+// the typing, statistics and lesson-editor modes, routes commands, slides
+// the keyboard panel, remembers its placement and hides in the notification
+// area.
 #pragma once
 
 #include "app/core/Core.h"
@@ -10,7 +13,9 @@
 #include "tkui/SkinWnd.h"
 
 #include <memory>
+#include <string>
 
+class CTastiroApp;
 class CTastiroDoc;
 
 namespace TK {
@@ -18,11 +23,8 @@ class CBaseInput;
 class CIniTable;
 class CKeyboard;
 class CProgress;
+class CSkin;
 class CTray;
-class CViewGraph;
-class CViewLesson;
-class CViewScore;
-class CViewTreeLesson;
 } // namespace TK
 
 class CMainWnd : public TK::CSkinWnd {
@@ -35,6 +37,8 @@ public:
         CMD_ACTIVATE_LESSON = 3000,
         CMD_PAUSE = 4016,
         CMD_TO_BEGIN = 4017,
+        PANEL_SLIDE = 180, // pixels the keyboard panel moves in or out
+        TRAY_ICON = 4018,
     };
 
     // Milliseconds of the system time (wMilliseconds), the letter timer's
@@ -50,6 +54,66 @@ public:
     // The interface-language table; not owned.
     void SetpLangTable(const TK::CIniTable* table) { m_pLangTable = table; }
     const TK::CIniTable* GetpLangTable() const { return m_pLangTable; }
+    // For the language and saving the user (and its language table); not
+    // owned. Without it the window loads no language and saves nothing.
+    void SetpApp(CTastiroApp* app);
+
+    // ---- The frame: skin, creation, modes, commands, placement, panel, tray ----
+
+    // The base creation, with a report when it fails.
+    int Create(DWORD exStyle, const wchar_t* className, const wchar_t* windowName, DWORD style,
+               int x, int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+               void* param) override;
+    // Saves the placement, then closes.
+    BOOL Close() override;
+    int OnCreate(CREATESTRUCTW* cs) override;
+    void OnDestroy() override;
+    int OnGetMinMaxInfo(MINMAXINFO* info) override;
+    int OnEraseBkgnd(HDC dc) override;
+    void OnLButtonUp(UINT flags, int x, int y) override;
+    int OnSetFocus(HWND previous) override;
+    int OnSize(UINT type, int width, int height) override;
+    int OnNotifyTray(WPARAM wParam, LPARAM lParam) override;
+    LRESULT OnCtlColorBtn(HDC dc, HWND control) override;
+    int OnInputLangChange(UINT charset, HKL layout) override;
+    int OnHelp() override;
+    // The end of a keyboard slide.
+    void StopMove(DWORD timer) override;
+    LRESULT MessageLoop(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    // The typing view, the keyboard, the lesson and statistics views and
+    // the bars by identifier; every other element from the base.
+    TK::CSkin* NewSkin(int id, DWORD elementClass) override;
+
+    // The key table of the window; 0 after a report.
+    using CSkinWnd::CreateAccelerators;
+    virtual int CreateAccelerators();
+    virtual void OnLesson();
+    virtual void OnStatistic();
+    virtual void OnLessonEditor();
+    virtual void OnShowKeyboard();
+    virtual void OnOptions();
+    virtual void OnAbout();
+    virtual void OnShowFromTray();
+    virtual void OnToTray();
+    virtual void DeleteTrayIcon();
+    virtual void OnMinimize();
+
+    // The skin of the options, else "Default"; 0 after a report.
+    int LoadSkins();
+    // The user's options on every view, the skin, the tooltips and the
+    // placement; then the user is saved.
+    void ApplyOptions();
+    void SavePlacement();
+    void RestorePlacement();
+    // Slides the keyboard panel out (1) or in (0); nothing while it moves.
+    void SlideKeyboard(int show);
+    void ShowViews(int mode);
+    void SetModeButtons(int mode);
+    // Follows a change of the active keyboard layout to one the user trains.
+    void CheckLayout();
+    // 1 when the window belongs to the lesson tree.
+    int IsLessonTree(HWND window) const;
+    int IsPanelSliding() const { return m_bMoveKeyboard; }
 
     // ---- Typing: keys, timer, pause and the lesson on screen ----
 
@@ -103,13 +167,44 @@ protected:
     // The tree shows the current lesson; nothing without a lesson tree.
     void ShowTreeLesson();
 
+    // The typing view after a key: drawn at once.
+    void DrawTypingKey();
+    // The typing view after a timer tick: drawn only when what it shows
+    // moved on (the clock's second, the text, an error mark, a moving
+    // scene), and at most once per display refresh (a scene once every
+    // two).
+    void DrawTypingTick();
+    // A key of what the typing view shows, the scene aside.
+    ULONGLONG TypingViewState();
+
+    // The toggle 607 is checked.
+    int IsKeyboardOut();
+    // Puts the panel out or takes it in at once, the window following.
+    void MovePanel(int out);
+    // The window to the union of its elements, as after a slide step: the
+    // client area may still be the one the window was created with.
+    void FitToElements();
+    // The rest of a slide, once its last step is laid out.
+    void OnSlideDone();
+    // The options of the typing view and the keyboard, and the language.
+    void ApplyViewOptions();
+    void CreateToolTipTexts();
+    // The language text of `key`; empty without a language table.
+    std::wstring LangText(const char* key) const;
+    void SetTypingViewDraw(int draw);
+    // The element's window, or null.
+    HWND SkinWindow(int id, int childId = 0);
+    void ShowSkin(int id, int show);
+
     CTastiroDoc* m_pDoc;                 // not owned
     TK::CBaseInput* m_pBaseInput;        // element 303, owned by the skinned window
     TK::CKeyboard* m_pKeyboard;          // element 304
-    TK::CViewTreeLesson* m_pTreeLesson;  // element 301
-    TK::CViewLesson* m_pViewLesson;      // element 302
-    TK::CViewGraph* m_pViewGraph;        // element 305
-    TK::CViewScore* m_pViewScore;        // element 306
+    // The lesson and statistics views: stand-ins (plain pictures, see
+    // NewSkin) until the views exist.
+    TK::CSkin* m_pTreeLesson;            // element 301
+    TK::CSkin* m_pViewLesson;            // element 302
+    TK::CSkin* m_pViewGraph;             // element 305
+    TK::CSkin* m_pViewScore;             // element 306
     TK::CProgress* m_pProgressLesson;    // element 550, the good bar
     TK::CProgress* m_pProgressError;     // element 551, the error bar
     TK::CProgress* m_pProgressTime;      // element 553, the letter-timer bar
@@ -122,4 +217,12 @@ protected:
     int m_bClickSound;                   // commands beep (not during refreshes)
     const TK::CIniTable* m_pLangTable;   // not owned
     MillisecondClock m_pClock;
+    CTastiroApp* m_pApp;                 // not owned
+    // The typing view's last frame: when (ms of GetTickCount64), and what
+    // it showed (DrawTypingTick's key); a frame waits when it is due too
+    // soon after the last one.
+    ULONGLONG m_nLastFrame;
+    ULONGLONG m_nShownState;
+    int m_bFramePending;
+    unsigned m_nFramePeriod; // ms of one display refresh
 };

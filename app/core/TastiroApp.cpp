@@ -1,15 +1,22 @@
 #include "app/core/TastiroApp.h"
 
 #include "app/core/AppPaths.h"
+#include "app/core/MainWnd.h"
+#include "app/dialogs/DialogHooks.h"
 
 #include "tkbase/FileOperation.h"
 #include "tkbase/Files.h"
 #include "tkbase/MsgError.h"
 #include "tkbase/Platform.h"
 
+#include "tkui/Edit.h"
+#include "tkui/Wnd.h"
+
+#include <commctrl.h>
 #include <shlwapi.h>
 
 #include <cwchar>
+#include <vector>
 
 namespace {
 
@@ -55,14 +62,251 @@ std::wstring ExistsText(const wchar_t* nick)
     return L"User '" + std::wstring(nick) + L"' already exist in the list.";
 }
 
+int CALLBACK AddFixedFace(const LOGFONTW* font, const TEXTMETRICW* metric, DWORD, LPARAM param)
+{
+    // The low bit set means a variable pitch.
+    if (!(metric->tmPitchAndFamily & TMPF_FIXED_PITCH))
+        reinterpret_cast<std::vector<std::wstring>*>(param)->push_back(font->lfFaceName);
+    return 1;
+}
+
+// The wait cursor while it lives.
+class CWaitCursor {
+public:
+    CWaitCursor() : m_hPrevious(SetCursor(LoadCursorW(nullptr, IDC_WAIT))) {}
+    ~CWaitCursor() { SetCursor(m_hPrevious); }
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+
+private:
+    HCURSOR m_hPrevious;
+};
+
 } // namespace
 
-CTastiroApp::CTastiroApp() : m_pMainWnd(nullptr) {}
+CTastiroApp::CTastiroApp()
+    : m_pMainWnd(nullptr), m_hInstance(nullptr), m_hDialogBrush(nullptr), m_hRichEdit(nullptr)
+{
+}
 
 CTastiroApp::~CTastiroApp()
 {
-    // The document first: its libraries use the language table.
+    // The main window first: its views point into the document. Then the
+    // document, whose libraries use the language table.
+    delete m_pMainWnd;
     m_pDoc.reset();
+    if (m_hDialogBrush)
+        DeleteObject(m_hDialogBrush);
+    if (m_hRichEdit)
+        FreeLibrary(m_hRichEdit);
+}
+
+// Start-up
+
+int CTastiroApp::InitInstance(HINSTANCE instance, HINSTANCE, LPSTR, int)
+{
+    m_hInstance = instance;
+    if (!m_hDialogBrush)
+        m_hDialogBrush = CreateSolidBrush(0xFFFDFD);
+    if (!LoadLib())
+        TK::CMsgError(L"CTastiroApp::LoadLib()", L"::LoadLibrary(RichEd20)");
+
+    CreateDocument();
+    delete m_pMainWnd;
+    m_pMainWnd = new CMainWnd;
+    m_pMainWnd->SetpDoc(m_pDoc.get());
+    m_pMainWnd->SetpApp(this);
+
+    InitIniFile();
+    // A copy: loading may change the setting.
+    const std::wstring user = GetIniValue("User");
+    LoadUser(user.c_str());
+    LoadLanguage(GetLanguageName());
+    if (IsIniValue("ShowWizard", L"1"))
+        RunWizard();
+
+    {
+        CWaitCursor wait;
+        if (!LoadResourceApp()) {
+            TK::CMsgError(L"CTastiroApp::InitInstance()", L"LoadResourceApp()");
+            return 0;
+        }
+        SwitchCapsLockOff();
+        if (!CreateWnd(instance, SW_SHOW)) {
+            TK::CMsgError(L"CTastiroApp::InitInstance()", L"CreateWnd()");
+            return 0;
+        }
+        if (IsIniValue("ShowSelectUser", L"1") == 1)
+            SelectUser();
+        if (!m_pMainWnd->CreateAccelerators()) {
+            TK::CMsgError(L"CTastiroApp::InitInstance()", L"CreateAccelerators()");
+            return 0;
+        }
+        if (IsIniValue("ShowWizard", L"1") && !m_pDoc->GetWinPos()->m_nShowKeyboard)
+            m_pMainWnd->SlideKeyboard(1);
+        SetIniValue("ShowWizard", L"0");
+    }
+    const int code = Run();
+    ExitInstance();
+    return code;
+}
+
+void CTastiroApp::RunWizard()
+{
+    ::RunWizard(GetDesktopWindow(), m_pDoc.get());
+    SaveUser();
+    SetIniValue("User", GetCurrentUser());
+    SaveIniFile();
+}
+
+void CTastiroApp::SelectUser()
+{
+    std::wstring nick;
+    if (::RunSelectUser(m_pMainWnd->GetHandle(), this, nick) != 1)
+        return;
+    LoadUser(nick.c_str());
+    SaveIniFile();
+    m_pMainWnd->ApplyOptions();
+}
+
+int CTastiroApp::LoadLib()
+{
+    if (!m_hRichEdit)
+        m_hRichEdit = LoadLibraryW(L"RichEd20");
+    InitCommonControls();
+    INITCOMMONCONTROLSEX controls = {sizeof(controls), 0xFF};
+    InitCommonControlsEx(&controls);
+    return m_hRichEdit ? 1 : 0;
+}
+
+int CTastiroApp::CreateWnd(HINSTANCE instance, int show)
+{
+    if (!m_pMainWnd) {
+        TK::CMsgError(L"CTastiroApp::CreateWnd", L"m_pMainWnd");
+        return 0;
+    }
+    // A class registered before (a second start-up in one process) is
+    // fine.
+    if (!TK::CWnd::RegisterClassW(instance, L"TASTIRO") &&
+        GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+        TK::CMsgError(L"CTastiroApp::CreateWnd()", L"RegisterClass()");
+        return 0;
+    }
+    if (!m_pMainWnd->Create(0, L"TASTIRO", L"Tastiro", WS_OVERLAPPEDWINDOW, 0, 0, 200, 200,
+                            nullptr, nullptr, instance, nullptr)) {
+        TK::CMsgError(L"CTastiroApp::CreateWnd()", L"m_pMainWnd->Create()");
+        return 0;
+    }
+    HICON icon = LoadIconW(instance, MAKEINTRESOURCEW(107));
+    m_pMainWnd->SetIcon(icon, TRUE);
+    m_pMainWnd->SetIcon(icon, FALSE);
+    m_pMainWnd->SetWindowTextW(L"Tastiro");
+    m_pMainWnd->ShowWindow(show);
+    m_pMainWnd->UpdateWindow();
+    return 1;
+}
+
+int CTastiroApp::LoadResourceApp()
+{
+    if (!m_pDoc || !m_pMainWnd)
+        return 0;
+    CheckFont();
+    m_pDoc->LoadLessons();
+    if (!m_pMainWnd->LoadSkins()) {
+        TK::CMsgError(L"CTastiroApp::LoadResourceApp()", L"m_pMainWnd->LoadSkins()");
+        return 0;
+    }
+    return 1;
+}
+
+void CTastiroApp::CheckFont()
+{
+    if (!m_pDoc)
+        return;
+    std::vector<std::wstring> faces;
+    LOGFONTW wanted = {};
+    wanted.lfCharSet = ANSI_CHARSET;
+    wanted.lfPitchAndFamily = 1;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &wanted, AddFixedFace, reinterpret_cast<LPARAM>(&faces), 0);
+    ReleaseDC(nullptr, screen);
+    TK::CString& font = m_pDoc->GetOptions()->m_Font;
+    for (const std::wstring& face : faces)
+        if (face == font.GetW())
+            return;
+    if (!faces.empty())
+        font = faces.front().c_str();
+}
+
+void CTastiroApp::SwitchCapsLockOff()
+{
+    if (GetKeyState(VK_CAPITAL))
+        TK::PressKey(VK_CAPITAL, 0);
+    BYTE state[256] = {};
+    if (GetKeyboardState(state)) {
+        state[VK_CAPITAL] = 0;
+        SetKeyboardState(state);
+    }
+}
+
+void CTastiroApp::LoadLanguage(const wchar_t* name)
+{
+    wchar_t path[MAX_PATH];
+    if (name && *name && GetPathLanguageFile(path, name))
+        m_LangTable.Load(path);
+}
+
+const wchar_t* CTastiroApp::GetLanguageName() const
+{
+    return m_pDoc ? m_pDoc->GetOptions()->m_Language.GetW() : L"";
+}
+
+// Message loop
+
+int CTastiroApp::Run()
+{
+    MSG msg = {};
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0)
+        ProcessMessage(&msg);
+    return static_cast<int>(msg.wParam);
+}
+
+void CTastiroApp::ProcessMessage(MSG* msg)
+{
+    HWND main = m_pMainWnd ? m_pMainWnd->GetHandle() : nullptr;
+    if (PreTranslate(msg, main))
+        return;
+    // The engine translates the main window's key-downs itself.
+    if (!m_pMainWnd || !m_pMainWnd->IsOwnTypingKey(msg))
+        TranslateMessage(msg);
+    DispatchMessageW(msg);
+    // A layout asked for in a lesson tree or an edit field reaches the main
+    // window only this way.
+    if (msg->message == WM_INPUTLANGCHANGEREQUEST && m_pMainWnd &&
+        (m_pMainWnd->IsLessonTree(msg->hwnd) ||
+         dynamic_cast<TK::CEdit*>(TK::CWnd::GetpWnd(msg->hwnd))))
+        m_pMainWnd->CheckLayout();
+}
+
+int CTastiroApp::PreTranslate(MSG* msg, HWND main)
+{
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_CONTROL)
+        return 1;
+    if (msg->message < WM_KEYFIRST || msg->message > WM_KEYLAST || !msg->hwnd)
+        return 0;
+    CMainWnd* owner = dynamic_cast<CMainWnd*>(TK::CWnd::GetpWnd(main));
+    if (owner && owner->IsLessonTree(msg->hwnd))
+        owner->Invalidate(FALSE);
+    // Up through the parents only: an owned top-level window ends the walk.
+    for (HWND window = msg->hwnd; window;) {
+        TK::CWnd* object = TK::CWnd::GetpWnd(window);
+        if (object && object->TranslateAcceleratorW(msg))
+            return 1;
+        if (window == main || !(GetWindowLongW(window, GWL_STYLE) & WS_CHILD))
+            break;
+        window = GetParent(window);
+    }
+    return 0;
 }
 
 int CTastiroApp::CreateDocument()

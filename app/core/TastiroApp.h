@@ -1,14 +1,15 @@
-// The application object: owns the current user's document, the settings
-// table of "tastiro.ini" and the interface-language table, and runs the user
-// operations (load, save, list, create, rename, delete, switch users, move
-// the user-data folder). Start-up with the main window, the message loop and
-// the language and skin loading come with the main window.
+// The application object: owns the main window, the current user's
+// document, the settings table of "tastiro.ini" and the interface-language
+// table. It runs the start-up, the message loop and the shutdown, and the
+// user operations (load, save, list, create, rename, delete, switch users,
+// move the user-data folder).
 #pragma once
 
 #include "app/core/HeaderDoc.h"
 #include "app/core/TastiroDoc.h"
 
 #include "tkbase/IniTable.h"
+#include "tkbase/Platform.h"
 #include "tkui/StringTable.h"
 
 #include <memory>
@@ -19,9 +20,47 @@ class CMainWnd;
 class CTastiroApp {
 public:
     CTastiroApp();
+    // The document, the main window, the dialog brush, "RichEd20".
     virtual ~CTastiroApp();
     CTastiroApp(const CTastiroApp&) = delete;
     CTastiroApp& operator=(const CTastiroApp&) = delete;
+
+    // The whole run: start-up, message loop, shutdown. The exit code: the
+    // quit message's, or 0 when start-up failed (reported). The command
+    // line and `show` are not used.
+    int InitInstance(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int show);
+    // "RichEd20" and the common controls; 0 when the library is missing.
+    int LoadLib();
+    // Registers "TASTIRO", creates and shows the main window; 0 after a
+    // report on failure.
+    int CreateWnd(HINSTANCE instance, int show);
+    // Font check, lesson libraries, skin; 0 after a report on failure.
+    int LoadResourceApp();
+    // The fixed-pitch faces of the ANSI character set, in the order the
+    // system lists them; an options font that is not one of them becomes
+    // the first. Nothing changes when there is none.
+    void CheckFont();
+    // Caps Lock off: the key is pressed when it is on, and the thread's
+    // keyboard state is cleared of it.
+    static void SwitchCapsLockOff();
+    // The texts of program folder + "Language\" + name + ".ini"; a missing
+    // file leaves the table as it was.
+    void LoadLanguage(const wchar_t* name);
+    // The language of the user's options; an empty text without a document.
+    const wchar_t* GetLanguageName() const;
+    // The message loop until WM_QUIT; its wParam.
+    int Run();
+    // One message of the loop: filtered, translated, dispatched.
+    void ProcessMessage(MSG* msg);
+    // The loop's filter of one message before it is dispatched: 1 when the
+    // message is taken (the key-down of Ctrl itself, or a key that an
+    // accelerator table of the target window or one of its parents up to
+    // `main` translated), else 0.
+    static int PreTranslate(MSG* msg, HWND main);
+
+    HINSTANCE GetInstance() const { return m_hInstance; }
+    // The background of the program's dialogs (0xFFFDFD).
+    HBRUSH GetDialogBrush() const { return m_hDialogBrush; }
 
     // The document of start-up: the Guest header, default options, the
     // language table for its lesson libraries. Returns 1.
@@ -96,9 +135,17 @@ private:
     // 1 when `header`'s nick can name files; else 0 with the reason kept.
     int CheckNick(const CHeaderDoc* header);
 
-    CMainWnd* m_pMainWnd; // owned; made with the main window, none until then
+    // The first-run wizard when the settings ask for it (InitInstance 7).
+    void RunWizard();
+    // The user chosen at start-up when the settings ask for it (step 12).
+    void SelectUser();
+
+    CMainWnd* m_pMainWnd; // owned; made in InitInstance, none until then
     TK::CStringTable m_LangTable;
     TK::CIniTable m_IniTable;  // the settings
     std::unique_ptr<CTastiroDoc> m_pDoc; // uses m_LangTable, so it goes first
     std::wstring m_UserError;
+    HINSTANCE m_hInstance;
+    HBRUSH m_hDialogBrush; // owned
+    HMODULE m_hRichEdit;   // owned
 };

@@ -1,0 +1,27 @@
+// The program's modal dialogs as the main window and the start-up open them.
+// Each function is the one place where its dialog is run; until a dialog is
+// built, its function stands in for it plainly (see each comment).
+#pragma once
+
+#include "tkbase/Platform.h"
+
+#include <string>
+
+class CTastiroApp;
+class CTastiroDoc;
+
+// First-run wizard over `owner`, editing the document; 1 when it ended
+// with OK. Stand-in: the document stays as it is, result 1.
+int RunWizard(HWND owner, CTastiroDoc* doc);
+
+// User selection; 1 with the chosen nick in `nick`, else 0 (cancelled).
+// Stand-in: cancelled, so the user of the settings stays.
+int RunSelectUser(HWND owner, CTastiroApp* app, std::wstring& nick);
+
+// Options of the document; 1 when they were applied (the caller applies
+// them to the window). Stand-in: nothing changes, result 0.
+int RunOptions(HWND owner, CTastiroDoc* doc);
+
+// About box. Stand-in: a plain message with the program's name and
+// version; result 1.
+int RunAbout(HWND owner, CTastiroDoc* doc);
