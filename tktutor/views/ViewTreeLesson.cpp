@@ -337,6 +337,11 @@ LRESULT CViewTreeLesson::OnEndLabelEdit(NMTVDISPINFOW* info)
     CLessonList* list = m_Trees.GetpLessonList(m_nActiveTab);
     if (!tree || !list || !info->item.pszText)
         return 0;
+    // Some tree controls end the edit a second time while they hide it,
+    // when it loses the focus: only the edit the learner sees counts.
+    HWND edit = TreeView_GetEditControl(tree->GetHandle());
+    if (edit && !::IsWindowVisible(edit))
+        return 0;
     const std::wstring name = info->item.pszText;
     const unsigned long id = static_cast<unsigned long>(tree->GetItemParam(info->item.hItem));
     CLesson* lesson = list->Get(id);
