@@ -146,6 +146,9 @@ void CViewLesson::SetActiveTab(unsigned long tab)
     m_nActiveTab = tab;
     ShowWindow(SW_SHOW);
     ShowPanel(tab);
+    // The panel's buttons lie beside the panel, over what the other panel
+    // drew: all of it is drawn again.
+    RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 HWND CViewLesson::SetFocus()
@@ -207,6 +210,9 @@ void CViewLesson::OnChangedTab(unsigned long tab)
     SendParent(CMD_TAB_CHANGED);
     ShowWindow(SW_SHOW);
     ShowPanel(tab);
+    // The panel's buttons lie beside the panel, over what the other panel
+    // drew: all of it is drawn again.
+    RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void CViewLesson::OnSwitchFocus()

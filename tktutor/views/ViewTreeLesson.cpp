@@ -112,6 +112,9 @@ void CViewTreeLesson::SetActiveTab(unsigned long tab)
     m_nActiveTab = tab;
     ShowWindow(SW_SHOW);
     ShowPanel(tab);
+    // The panel's buttons lie beside the panel, over what the other panel
+    // drew: all of it is drawn again.
+    RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 int CViewTreeLesson::FillLesson(unsigned long mode)
@@ -419,6 +422,9 @@ void CViewTreeLesson::OnChangedTab(unsigned long tab)
     SendParent(CMD_TAB_CHANGED);
     ShowWindow(SW_SHOW);
     ShowPanel(tab);
+    // The panel's buttons lie beside the panel, over what the other panel
+    // drew: all of it is drawn again.
+    RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void CViewTreeLesson::OnCommand(UINT code, UINT id, HWND control)
