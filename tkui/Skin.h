@@ -118,6 +118,9 @@ public:
     // Lays out the tab strip and the panels.
     int OnSize(UINT type, int width, int height) override;
     LRESULT OnCtlColorBtn(HDC dc, HWND control) override;
+    // An owner-drawn child of the element (a tab or a panel's button)
+    // draws itself.
+    int OnDrawItem(DRAWITEMSTRUCT* item) override;
 
     unsigned short GetID() const { return m_nID; }
     void SetID(unsigned short id) { m_nID = id; }

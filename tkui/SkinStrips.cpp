@@ -95,6 +95,15 @@ int CSkin::OnSize(UINT, int, int)
     return 0;
 }
 
+int CSkin::OnDrawItem(DRAWITEMSTRUCT* item)
+{
+    CSkin* child = item ? dynamic_cast<CSkin*>(CWnd::GetpWnd(item->hwndItem)) : nullptr;
+    if (!child || child == this)
+        return 0;
+    child->DrawItem(item);
+    return 1;
+}
+
 void CSkin::GetPosChild(RECT& r)
 {
     SetRectEmpty(&r);

@@ -278,7 +278,7 @@ void CMainWnd::RefreshLessonTree()
 {
     if (!m_pBaseInput)
         return;
-    ShowTreeLesson();
+    RefreshTreeLesson();
     ResetTypingView();
     UpdatePauseText();
     ShowLessonKeys();
@@ -334,13 +334,4 @@ void CMainWnd::ActivateLesson(unsigned long course, long id)
     OnToBegin();
 }
 
-int CMainWnd::GetTreeChoice(unsigned long*, long*)
-{
-    // The lesson tree's course and active lesson come with the tree views.
-    return 0;
-}
 
-void CMainWnd::ShowTreeLesson()
-{
-    // The tree activates and selects the current lesson once it exists.
-}

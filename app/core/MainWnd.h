@@ -25,6 +25,8 @@ class CKeyboard;
 class CProgress;
 class CSkin;
 class CTray;
+class CViewLesson;
+class CViewTreeLesson;
 } // namespace TK
 
 class CMainWnd : public TK::CSkinWnd {
@@ -111,7 +113,7 @@ public:
     void SetModeButtons(int mode);
     // Follows a change of the active keyboard layout to one the user trains.
     void CheckLayout();
-    // 1 when the window belongs to the lesson tree.
+    // 1 when the window is the lesson tree view or lies inside it.
     int IsLessonTree(HWND window) const;
     int IsPanelSliding() const { return m_bMoveKeyboard; }
 
@@ -151,6 +153,21 @@ public:
     void RefreshLesson();
     void RefreshLessonTree();
 
+    // ---- Lessons: the lesson tree and the lesson editor ----
+
+    LRESULT OnNotify(WPARAM wParam, NMHDR* header) override;
+    // The tree shows `course` (0 standard, 1 the user's) filled with `how`
+    // (1 the selected lesson, 2 the name of a new one) and marks the lesson
+    // being typed; then it keeps the tab of the placement.
+    void FillTreeCourse(int course, int how);
+    virtual void OnLessonsChanged();
+    virtual void OnLessonDeleted();
+    virtual void OnTreeTab();
+    virtual void OnEditorTab();
+    virtual void OnLessonSaved();
+    TK::CViewTreeLesson* GetTreeLesson() const { return m_pTreeLesson; }
+    TK::CViewLesson* GetViewLesson() const { return m_pViewLesson; }
+
     CCore* GetCore() { return &m_Core; }
     int GetViewMode() const { return m_nViewMode; }
     void SetViewMode(int mode) { m_nViewMode = mode; }
@@ -166,6 +183,19 @@ protected:
     int GetTreeChoice(unsigned long* course, long* id);
     // The tree shows the current lesson; nothing without a lesson tree.
     void ShowTreeLesson();
+    // The tree marks the lesson being typed and selects the selected one.
+    void RefreshTreeLesson();
+    // Lesson mode set-up: the views linked, their tabs, panels and texts,
+    // their key tables (0 when one cannot be made); lesson commands (1
+    // when `id` was one).
+    void LinkLessonViews();
+    void ApplyLessonOptions();
+    int CreateLessonAccelerators();
+    int OnLessonCommand(UINT id);
+    // The libraries loaded again, the editor letting go of its lesson first.
+    void ReloadLessons();
+    // The skin folder of the tab and panel pictures, with its backslash.
+    std::wstring TabSkinFolder() const;
 
     // The typing view after a key: drawn at once.
     void DrawTypingKey();
@@ -199,10 +229,10 @@ protected:
     CTastiroDoc* m_pDoc;                 // not owned
     TK::CBaseInput* m_pBaseInput;        // element 303, owned by the skinned window
     TK::CKeyboard* m_pKeyboard;          // element 304
-    // The lesson and statistics views: stand-ins (plain pictures, see
-    // NewSkin) until the views exist.
-    TK::CSkin* m_pTreeLesson;            // element 301
-    TK::CSkin* m_pViewLesson;            // element 302
+    TK::CViewTreeLesson* m_pTreeLesson;  // element 301
+    TK::CViewLesson* m_pViewLesson;      // element 302
+    // The statistics views: stand-ins (plain pictures, see NewSkin) until
+    // the views exist.
     TK::CSkin* m_pViewGraph;             // element 305
     TK::CSkin* m_pViewScore;             // element 306
     TK::CProgress* m_pProgressLesson;    // element 550, the good bar

@@ -14,6 +14,8 @@
 #include "tktutor/views/BaseInput.h"
 #include "tktutor/views/Keyboard.h"
 #include "tktutor/views/LevelKX.h"
+#include "tktutor/views/ViewLesson.h"
+#include "tktutor/views/ViewTreeLesson.h"
 #include "tkui/Button.h"
 #include "tkui/Progress.h"
 #include "tkui/Tray.h"
@@ -113,15 +115,15 @@ TK::CSkin* CMainWnd::NewSkin(int id, DWORD elementClass)
     case ID_KEYBOARD:
         skin = m_pKeyboard = new TK::CKeyboard;
         break;
-    // Stand-ins until the lesson and statistics views exist: the plain
-    // toolkit element of the skin's class (an empty tree, edit box, chart
-    // or table). Each view replaces its line here.
     case ID_TREE:
-        skin = m_pTreeLesson = CSkinWnd::NewSkin(id, elementClass);
+        skin = m_pTreeLesson = new TK::CViewTreeLesson;
         break;
     case ID_EDITOR:
-        skin = m_pViewLesson = CSkinWnd::NewSkin(id, elementClass);
+        skin = m_pViewLesson = new TK::CViewLesson;
         break;
+    // Stand-ins until the statistics views exist: the plain toolkit element
+    // of the skin's class (an empty chart or table). Each view replaces its
+    // line here.
     case ID_GRAPH:
         skin = m_pViewGraph = CSkinWnd::NewSkin(id, elementClass);
         break;
@@ -156,11 +158,6 @@ void CMainWnd::ShowSkin(int id, int show)
 {
     if (TK::CSkin* skin = GetSkinByID(id))
         skin->ShowWindow(show ? SW_SHOW : SW_HIDE);
-}
-
-int CMainWnd::IsLessonTree(HWND window) const
-{
-    return m_pTreeLesson && window && TK::CWnd::GetpWnd(window) == m_pTreeLesson;
 }
 
 int CMainWnd::LoadSkins()
@@ -214,8 +211,9 @@ int CMainWnd::OnCreate(CREATESTRUCTW* cs)
         TK::CMsgError(L"CMainWnd::OnCreate()", L"CSkinWnd::OnCreate()");
         return -1;
     }
-    // The graph, score table, lesson tree and editor are set up here once
-    // they are views of their own.
+    // The graph and score table are set up here once they are views of
+    // their own.
+    LinkLessonViews();
     if (m_pKeyboard)
         m_pKeyboard->ShowWindow(SW_HIDE);
     ShowSkin(ID_PANEL, 0);
@@ -273,7 +271,9 @@ void CMainWnd::OnDestroy()
     Clear();
     m_pBaseInput = nullptr;
     m_pKeyboard = nullptr;
-    m_pTreeLesson = m_pViewLesson = m_pViewGraph = m_pViewScore = nullptr;
+    m_pTreeLesson = nullptr;
+    m_pViewLesson = nullptr;
+    m_pViewGraph = m_pViewScore = nullptr;
     m_pProgressLesson = m_pProgressError = m_pProgressTime = nullptr;
     PostQuitMessage(0);
 }
@@ -339,9 +339,9 @@ int CMainWnd::CreateAccelerators()
         {FVIRTKEY | FCONTROL, 'I', ID_ABOUT},
         {FVIRTKEY | FCONTROL, 'O', ID_OPTIONS},
     };
-    // The tables of the lesson tree, the editor and the graph come with
-    // those views.
-    if (!CSkinWnd::CreateAccelerators(keys, static_cast<int>(sizeof(keys) / sizeof(keys[0])))) {
+    // The table of the graph comes with that view.
+    if (!CSkinWnd::CreateAccelerators(keys, static_cast<int>(sizeof(keys) / sizeof(keys[0]))) ||
+        !CreateLessonAccelerators()) {
         TK::CMsgError(L"CMainWnd::CreateAccelerators()", L"CreateAccelerators()");
         return 0;
     }
@@ -384,7 +384,7 @@ void CMainWnd::OnCommand(UINT code, UINT id, HWND control)
         OnShowFromTray();
         break;
     default:
-        if (!OnTypingCommand(id))
+        if (!OnTypingCommand(id) && !OnLessonCommand(id))
             CSkinWnd::OnCommand(code, id, control);
         break;
     }
@@ -463,7 +463,9 @@ void CMainWnd::OnLessonEditor()
     if (!m_pBaseInput || !m_pViewLesson)
         return;
     m_nViewMode = MODE_EDITOR;
-    // Filling the lesson tree comes with that view.
+    FillTreeCourse(0, 1);
+    FillTreeCourse(1, 1);
+    ShowTreeLesson();
     SetPause(1);
     SetModeButtons(MODE_EDITOR);
     ShowViews(MODE_EDITOR);
@@ -509,6 +511,7 @@ void CMainWnd::ApplyOptions()
     RefreshSkins();
     if (out)
         MovePanel(1);
+    ApplyLessonOptions();
 
     OnLesson();
     UpdatePauseText();
@@ -880,9 +883,12 @@ void CMainWnd::CheckLayout()
         return;
     SetPause(1);
     m_pDoc->SetKLID(klid);
-    m_pDoc->LoadLessons();
-    // The lesson tree and the statistics views are refilled here once they
-    // are views of their own.
+    ReloadLessons();
+    FillTreeCourse(0, 1);
+    FillTreeCourse(1, 1);
+    ShowTreeLesson();
+    // The statistics views are refilled here once they are views of their
+    // own.
     RefreshLessonTree();
     RefreshLesson();
     if (m_pBaseInput)

@@ -70,6 +70,32 @@ bool WriteMainSkin(const std::wstring& program, const wchar_t* name)
                           SolidPicture(element.width, element.height, element.colour)))
             return false;
     }
+    // The lesson tree's picture is its two colours: background and text.
+    BmpPicture treeColours;
+    treeColours.width = 2;
+    treeColours.height = 1;
+    treeColours.pixels = {RGB(250, 250, 250), RGB(30, 30, 40)};
+    if (!WriteBmpFile(pictures + L"301.bmp", treeColours))
+        return false;
+    // Tab strips, panels and their buttons of the views: tabs and buttons
+    // are strips of five pictures.
+    const struct {
+        int id;
+        int width;
+        int height;
+        COLORREF colour;
+    } strips[] = {
+        {1000, 8, 26, RGB(225, 228, 235)}, {700, 8, 26, RGB(235, 236, 240)},
+        {750, 5 * 24, 24, RGB(90, 160, 90)}, {751, 5 * 24, 24, RGB(200, 90, 90)},
+        {800, 5 * 24, 24, RGB(90, 120, 200)}, {1001, 5 * 80, 26, RGB(210, 215, 225)},
+        {1002, 5 * 80, 26, RGB(210, 215, 225)}, {1003, 5 * 80, 26, RGB(210, 215, 225)},
+        {1004, 5 * 80, 26, RGB(210, 215, 225)}, {1005, 5 * 80, 26, RGB(210, 215, 225)},
+        {1006, 5 * 80, 26, RGB(210, 215, 225)},
+    };
+    for (const auto& strip : strips)
+        if (!WriteBmpFile(pictures + std::to_wstring(strip.id) + L".bmp",
+                          SolidPicture(strip.width, strip.height, strip.colour)))
+            return false;
     return skin.Size() == sizeof(kElements) / sizeof(kElements[0]) &&
            skin.Save((skins + name + L".skn").c_str());
 }
