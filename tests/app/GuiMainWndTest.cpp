@@ -3,6 +3,7 @@
 // the program.
 #include "tests/app/AppChecks.h"
 #include "tests/app/MainSkin.h"
+#include "tests/app/ProgramRun.h"
 #include "tests/app/UserFixtures.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/LayoutSimulator.h"
@@ -21,62 +22,6 @@
 #include <string>
 
 namespace {
-
-std::function<void(CMainWnd&)> g_Steps;
-CTastiroApp* g_pApp; // the running program
-
-void CALLBACK RunSteps(HWND, UINT, UINT_PTR timer, DWORD)
-{
-    KillTimer(nullptr, timer);
-    // The application object is the only one alive in these tests.
-    HWND main = FindWindowW(L"TASTIRO", L"Tastiro");
-    CMainWnd* window = dynamic_cast<CMainWnd*>(TK::CWnd::GetpWnd(main));
-    if (!window) {
-        ADD_FAILURE() << "no main window";
-        PostQuitMessage(1);
-        return;
-    }
-    g_Steps(*window);
-}
-
-// Messages of this thread through the program's own filter for `ms`
-// milliseconds, or until `done` holds. A quit message ends it and is put
-// back for the program's loop.
-bool Pump(HWND, DWORD ms, const std::function<bool()>& done = nullptr)
-{
-    const DWORD start = GetTickCount();
-    for (;;) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) {
-                PostQuitMessage(static_cast<int>(msg.wParam));
-                return done ? done() : true;
-            }
-            g_pApp->ProcessMessage(&msg);
-        }
-        if (done && done())
-            return true;
-        if (GetTickCount() - start > ms)
-            return !done;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    }
-}
-
-// The keys are queued together, then handled.
-void Key(CMainWnd& window, std::initializer_list<UINT> keys)
-{
-    for (UINT vk : keys) {
-        const LPARAM lParam = 1 | static_cast<LPARAM>(MapVirtualKeyW(vk, 0)) << 16;
-        PostMessageW(window.GetHandle(), WM_KEYDOWN, vk, lParam);
-        PostMessageW(window.GetHandle(), WM_KEYUP, vk, lParam | 0xC0000000);
-    }
-    Pump(window.GetHandle(), 30);
-}
-
-void Key(CMainWnd& window, UINT vk)
-{
-    Key(window, {vk});
-}
 
 TK::CSize ClientSize(CMainWnd& window)
 {
@@ -99,8 +44,8 @@ int Checked(CMainWnd& window, int id)
 
 void WaitForSlide(CMainWnd& window)
 {
-    EXPECT_TRUE(Pump(window.GetHandle(), 5000, [&] { return !window.IsPanelSliding(); }));
-    Pump(window.GetHandle(), 30);
+    EXPECT_TRUE(TKTest::PumpProgram(5000, [&] { return !window.IsPanelSliding(); }));
+    TKTest::PumpProgram(30);
 }
 
 class GuiMainWnd : public testing::Test {
@@ -116,14 +61,7 @@ protected:
     // it (F12). The exit code.
     int Run(std::function<void(CMainWnd&)> steps)
     {
-        g_Steps = std::move(steps);
-        CTastiroApp app;
-        g_pApp = &app;
-        SetTimer(nullptr, 0, 10, RunSteps);
-        const int code = app.InitInstance(GetModuleHandleW(nullptr), nullptr, nullptr, SW_SHOW);
-        g_Steps = nullptr;
-        g_pApp = nullptr;
-        return code;
+        return TKTest::RunProgram(std::move(steps));
     }
 
     // The Guest user as the program left it.
@@ -154,7 +92,7 @@ TEST_F(GuiMainWnd, AFirstStartSlidesThePanelOutAndTheEndSavesUserAndSettings)
         RECT rect = {};
         window.GetWindowRect(&rect);
         position = TK::CPoint(rect.left, rect.top);
-        Key(window, VK_F12);
+        TKTest::PressKeys(window, {VK_F12});
     }));
     // The default placement, with the panel out.
     EXPECT_EQ(TK::CSize(657, 325 + CMainWnd::PANEL_SLIDE), shown);
@@ -184,7 +122,7 @@ TEST_F(GuiMainWnd, FunctionKeysSwitchModesAndButtonsShowTheMode)
             {VK_F2, 600, true, false, false},
         };
         for (const auto& c : cases) {
-            Key(window, c.vk);
+            TKTest::PressKeys(window, {c.vk});
             EXPECT_EQ(c.mode, window.GetViewMode());
             EXPECT_EQ(c.typing, Visible(window, 303)) << c.mode;
             EXPECT_EQ(c.graph, Visible(window, 305) && Visible(window, 306)) << c.mode;
@@ -195,7 +133,7 @@ TEST_F(GuiMainWnd, FunctionKeysSwitchModesAndButtonsShowTheMode)
         // The buttons send the same commands.
         SendMessageW(window.GetHandle(), WM_COMMAND, 601, 0);
         EXPECT_EQ(601, window.GetViewMode());
-        Key(window, VK_F12);
+        TKTest::PressKeys(window, {VK_F12});
     }));
 }
 
@@ -205,7 +143,7 @@ TEST_F(GuiMainWnd, F9SlidesThePanelOnceWhileItMovesAndThePlacementKeepsIt)
         WaitForSlide(window);
         const TK::CSize out = ClientSize(window);
         // The second is handled while the panel moves: ignored.
-        Key(window, {VK_F9, VK_F9});
+        TKTest::PressKeys(window, {VK_F9, VK_F9});
         WaitForSlide(window);
         EXPECT_EQ(0, Checked(window, 607));
         EXPECT_FALSE(Visible(window, 304));
@@ -218,7 +156,7 @@ TEST_F(GuiMainWnd, F9SlidesThePanelOnceWhileItMovesAndThePlacementKeepsIt)
         EXPECT_EQ(265, info.ptMinTrackSize.y);
         EXPECT_EQ(1850, info.ptMaxTrackSize.x);
         EXPECT_EQ(1500, info.ptMaxTrackSize.y);
-        Key(window, VK_F12);
+        TKTest::PressKeys(window, {VK_F12});
     }));
     CTastiroDoc doc;
     LoadGuest(doc);
@@ -230,13 +168,13 @@ TEST_F(GuiMainWnd, EscHidesInTheTrayAndAClickOnTheIconBringsItBack)
 {
     EXPECT_EQ(0, Run([&](CMainWnd& window) {
         WaitForSlide(window);
-        Key(window, VK_ESCAPE);
+        TKTest::PressKeys(window, {VK_ESCAPE});
         EXPECT_FALSE(window.IsWindowVisible());
         SendMessageW(window.GetHandle(), TK::WM_NOTIFYTRAY, CMainWnd::TRAY_ICON, WM_LBUTTONDOWN);
         EXPECT_TRUE(window.IsWindowVisible());
         // The tray menu's "Exit".
         SendMessageW(window.GetHandle(), WM_COMMAND, 604, 0);
-        Pump(window.GetHandle(), 30);
+        TKTest::PumpProgram(30);
     }));
 }
 
@@ -244,22 +182,22 @@ TEST_F(GuiMainWnd, ASecondStartComesBackWhereTheWindowWas)
 {
     EXPECT_EQ(0, Run([&](CMainWnd& window) {
         WaitForSlide(window);
-        Key(window, VK_F9);
+        TKTest::PressKeys(window, {VK_F9});
         WaitForSlide(window);
         SetWindowPos(window.GetHandle(), nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-        Key(window, VK_F12);
+        TKTest::PressKeys(window, {VK_F12});
     }));
     TK::CSize size;
     TK::CPoint position;
     EXPECT_EQ(0, Run([&](CMainWnd& window) {
-        Pump(window.GetHandle(), 50);
+        TKTest::PumpProgram(50);
         EXPECT_FALSE(window.IsPanelSliding()); // not a first start
         EXPECT_EQ(0, Checked(window, 607));
         size = ClientSize(window);
         RECT rect = {};
         window.GetWindowRect(&rect);
         position = TK::CPoint(rect.left, rect.top);
-        Key(window, VK_F12);
+        TKTest::PressKeys(window, {VK_F12});
     }));
     EXPECT_EQ(TK::CSize(657, 325), size);
     EXPECT_EQ(TK::CPoint(40, 30), position);
