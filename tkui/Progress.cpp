@@ -45,14 +45,20 @@ int CProgress::LoadBitmapW(const wchar_t* path, DWORD pictures)
     return 1;
 }
 
+// A bar repaints only when its value changes: the letter timer resets it on
+// every key and every pause.
 void CProgress::SetLength(unsigned short length)
 {
+    if (length == m_nLength)
+        return;
     m_nLength = length;
     Invalidate(FALSE);
 }
 
 void CProgress::AddStep(unsigned short n)
 {
+    if (!n)
+        return;
     m_nStep = static_cast<unsigned short>(m_nStep + n);
     Invalidate(FALSE);
 }
@@ -64,6 +70,8 @@ void CProgress::AddStep()
 
 void CProgress::Reset()
 {
+    if (!m_nStep)
+        return;
     m_nStep = 0;
     Invalidate(FALSE);
 }

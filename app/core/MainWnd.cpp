@@ -36,7 +36,8 @@ CMainWnd::CMainWnd()
       m_pViewLesson(nullptr), m_pViewGraph(nullptr), m_pViewScore(nullptr),
       m_pProgressLesson(nullptr), m_pProgressError(nullptr), m_pProgressTime(nullptr),
       m_nLastStep(0), m_bMoveKeyboard(0), m_bPause(1), m_nViewMode(MODE_LESSON),
-      m_bClickSound(1), m_pLangTable(nullptr), m_pClock(&SystemMilliseconds), m_pApp(nullptr)
+      m_bClickSound(1), m_pLangTable(nullptr), m_pClock(&SystemMilliseconds), m_pApp(nullptr),
+      m_nLastFrame(0), m_nShownState(0), m_bFramePending(0), m_nFramePeriod(16)
 {
 }
 
@@ -71,10 +72,12 @@ int CMainWnd::IsOwnTypingKey(const MSG* msg) const
     return msg && m_hWnd && msg->hwnd == m_hWnd && msg->message == WM_KEYDOWN;
 }
 
-void CMainWnd::OnKeyDown(UINT virtualKey, UINT repeat, UINT flags)
+void CMainWnd::OnKeyDown(UINT virtualKey, UINT, UINT flags)
 {
     // Ctrl combinations, AltGr characters among them, are never typed.
-    if (GetKeyState(VK_CONTROL) & 0x8000)
+    BYTE state[256] = {};
+    GetKeyboardState(state);
+    if (state[VK_CONTROL] & 0x80)
         return;
     // The key is translated once, by the engine; the key that ends the
     // pause is not typed.
@@ -85,10 +88,11 @@ void CMainWnd::OnKeyDown(UINT virtualKey, UINT repeat, UINT flags)
         m_Core.SetFlagStart(1);
         return;
     }
-    m_Core.OnKeyDown(virtualKey, repeat, flags);
+    m_Core.OnKeyDown(virtualKey, flags, state);
     if (m_pBaseInput && m_pKeyboard)
         m_pBaseInput->SetLetterZoneParam(m_pKeyboard->GetCurrentKeyColor(),
                                          static_cast<int>(m_pKeyboard->GetCurrentShiftState()));
+    DrawTypingKey();
 }
 
 void CMainWnd::OnTimer(UINT_PTR id)
@@ -126,7 +130,7 @@ void CMainWnd::OnTimer(UINT_PTR id)
             m_Core.SetFlagStart(0);
         }
     }
-    m_pBaseInput->Invalidate(FALSE);
+    DrawTypingTick();
 }
 
 void CMainWnd::OnRButtonDown(UINT flags, int x, int y)
@@ -266,7 +270,8 @@ void CMainWnd::RefreshLesson()
     // Marks of the lesson's length survive: a resumed lesson shows its errors.
     m_pBaseInput->SetpStatError(m_pDoc->NewStatError());
     ResetTypingView();
-    EnableTimer(1);
+    // The timer runs from the first key on: a paused lesson wakes nothing.
+    EnableTimer(!m_bPause);
 }
 
 void CMainWnd::RefreshLessonTree()

@@ -199,6 +199,16 @@ protected:
     // The tree shows the current lesson; nothing without a lesson tree.
     void ShowTreeLesson();
 
+    // The typing view after a key: drawn at once.
+    void DrawTypingKey();
+    // The typing view after a timer tick: drawn only when what it shows
+    // moved on (the clock's second, the text, an error mark, a moving
+    // scene), and at most once per display refresh (a scene once every
+    // two).
+    void DrawTypingTick();
+    // A key of what the typing view shows, the scene aside.
+    ULONGLONG TypingViewState();
+
     // The toggle 607 is checked.
     int IsKeyboardOut();
     // Puts the panel out or takes it in at once, the window following.
@@ -240,4 +250,11 @@ protected:
     const TK::CIniTable* m_pLangTable;   // not owned
     MillisecondClock m_pClock;
     CTastiroApp* m_pApp;                 // not owned
+    // The typing view's last frame: when (ms of GetTickCount64), and what
+    // it showed (DrawTypingTick's key); a frame waits when it is due too
+    // soon after the last one.
+    ULONGLONG m_nLastFrame;
+    ULONGLONG m_nShownState;
+    int m_bFramePending;
+    unsigned m_nFramePeriod; // ms of one display refresh
 };

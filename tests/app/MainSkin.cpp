@@ -80,11 +80,11 @@ bool WriteScene(const std::wstring& program)
     return scene.Save((folder + L"\\0110.wrd").c_str()) != 0;
 }
 
-bool WriteLesson(const std::wstring& program, const char* text)
+bool WriteLesson(const std::wstring& program, const char* keyCodes)
 {
-    const std::wstring folder = program + L"\\Lessons\\LocalLanguage\\En\\Words";
+    const std::wstring folder = program + L"\\Lessons\\MultiLanguage\\Standart\\Letter";
     SHCreateDirectoryExW(nullptr, folder.c_str(), nullptr);
-    return WriteFileBytes(folder + L"\\01 Test.txt", text);
+    return WriteFileBytes(folder + L"\\01 Test.txt", keyCodes);
 }
 
 } // namespace TKTest

@@ -14,8 +14,9 @@ bool WriteMainSkin(const std::wstring& program, const wchar_t* name);
 // Writes an empty animation scene as program + "\Data\0110.wrd".
 bool WriteScene(const std::wstring& program);
 
-// Writes `text` as the only lesson of the "Words" section of the US layouts
-// under program + "\Lessons\"; false on failure.
-bool WriteLesson(const std::wstring& program, const char* text);
+// Writes the key codes (per key a shift flag and its scan code in
+// hexadecimal, "01e" for a) as the first lesson of the first section, the
+// one a new user starts with; false on failure.
+bool WriteLesson(const std::wstring& program, const char* keyCodes);
 
 } // namespace TKTest

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 using TK::CProgress;
@@ -279,4 +281,28 @@ TEST_F(GuiSplitter, DragStopsAtItsLimits)
     Drag(250);
     EXPECT_EQ(280 - 6, X(501)) << "and at 400 - 120";
     EXPECT_EQ(CRect(280, 0, 100, 200), PlacedRect(*m_Wnd.GetSkinByID(30)));
+}
+
+TEST_F(GuiProgress, RepaintsOnlyWhenItsValueChanges)
+{
+    auto bar = Bar4();
+    ASSERT_NE(nullptr, bar->GetHandle());
+    bar->SetLength(100);
+    const struct {
+        const char* call;
+        std::function<void()> change;
+        bool repaint;
+    } cases[] = {
+        {"Reset of an empty bar", [&] { bar->Reset(); }, false},
+        {"AddStep(0)", [&] { bar->AddStep(0); }, false},
+        {"AddStep", [&] { bar->AddStep(); }, true},
+        {"SetLength of its length", [&] { bar->SetLength(100); }, false},
+        {"SetLength", [&] { bar->SetLength(50); }, true},
+        {"Reset", [&] { bar->Reset(); }, true},
+    };
+    for (const auto& c : cases) {
+        ValidateRect(bar->GetHandle(), nullptr);
+        c.change();
+        EXPECT_EQ(c.repaint, GetUpdateRect(bar->GetHandle(), nullptr, FALSE) != 0) << c.call;
+    }
 }
