@@ -271,29 +271,29 @@ TEST_F(GuiMainWnd, TheTypingViewDrawsNothingWhilePausedAndOnlyWhatChangesWhileTy
             // Not even a timer wakes the program.
             CMessageCounter paints(view);
             ASSERT_TRUE(paints.Hooked());
-            Pump(window.GetHandle(), 400);
+            TKTest::PumpProgram(400);
             EXPECT_EQ(0, paints.Count());
         }
         {
             CMessageCounter ticks(window.GetHandle(), WM_TIMER);
-            Pump(window.GetHandle(), 200);
+            TKTest::PumpProgram(200);
             EXPECT_EQ(0, ticks.Count());
         }
         // The first key ends the pause; then a correct and a wrong key.
-        Key(window, 'X');
+        TKTest::PressKeys(window, {'X'});
         ASSERT_EQ(0, window.GetPause());
-        Pump(window.GetHandle(), 50);
+        TKTest::PumpProgram(50);
         CMessageCounter paints(view);
-        Key(window, {'A', 'Q'});
+        TKTest::PressKeys(window, {'A', 'Q'});
         const int keyFrames = paints.Count();
         EXPECT_GE(keyFrames, 2);
         EXPECT_EQ(1u, window.GetpDoc()->GetLetterIndex());
         EXPECT_EQ(1u, window.GetpDoc()->GetCurBadChar());
         // Without a scene, only the clock moves on: at most one new second
         // in the next 600 ms, and the keys' frames are not drawn again.
-        Pump(window.GetHandle(), 600);
+        TKTest::PumpProgram(600);
         EXPECT_LE(paints.Count() - keyFrames, 1);
-        Key(window, VK_F12);
+        TKTest::PressKeys(window, {VK_F12});
     }));
 }
 
@@ -304,14 +304,14 @@ TEST_F(GuiMainWnd, AMovingSceneIsDrawnAtMostOnceEveryTwoDisplayRefreshes)
                           FALSE));
     EXPECT_EQ(0, Run([&](CMainWnd& window) {
         WaitForSlide(window);
-        Key(window, 'X');
+        TKTest::PressKeys(window, {'X'});
         CMessageCounter paints(window.GetSkinByID(303)->GetHandle());
         const DWORD start = GetTickCount();
-        Pump(window.GetHandle(), 500);
+        TKTest::PumpProgram(500);
         const DWORD elapsed = GetTickCount() - start;
         EXPECT_GE(paints.Count(), 3) << "the scene moves";
         EXPECT_LE(paints.Count(), static_cast<int>(elapsed / 32 + 2));
-        Key(window, VK_F12);
+        TKTest::PressKeys(window, {VK_F12});
     }));
 }
 
@@ -370,7 +370,7 @@ TEST_F(GuiMainWnd, ButtonsAndBarsTipTheirCommandsWithTheirShortcuts)
         };
         for (const auto& c : cases)
             EXPECT_EQ(c.tip, TipText(window, c.id)) << c.id;
-        Key(window, VK_F12);
+        TKTest::PressKeys(window, {VK_F12});
     }));
 }
 
@@ -403,6 +403,6 @@ TEST_F(GuiMainWnd, ALayoutChangeFollowsOnlyToALayoutTheUserTrains)
             EXPECT_STREQ(c.klid, doc->GetCurrent()->GetKLID()) << TKTest::Narrow(c.active);
             EXPECT_EQ(1, window.GetPause());
         }
-        Key(window, VK_F12);
+        TKTest::PressKeys(window, {VK_F12});
     }));
 }
