@@ -16,6 +16,8 @@
 #include "tktutor/views/LevelKX.h"
 #include "tktutor/views/ViewLesson.h"
 #include "tktutor/views/ViewTreeLesson.h"
+#include "tktutor/views/ViewGraph.h"
+#include "tktutor/views/ViewScore.h"
 #include "tkui/Button.h"
 #include "tkui/Progress.h"
 #include "tkui/Tray.h"
@@ -121,14 +123,11 @@ TK::CSkin* CMainWnd::NewSkin(int id, DWORD elementClass)
     case ID_EDITOR:
         skin = m_pViewLesson = new TK::CViewLesson;
         break;
-    // Stand-ins until the statistics views exist: the plain toolkit element
-    // of the skin's class (an empty chart or table). Each view replaces its
-    // line here.
     case ID_GRAPH:
-        skin = m_pViewGraph = CSkinWnd::NewSkin(id, elementClass);
+        skin = m_pViewGraph = new TK::CViewGraph;
         break;
     case ID_SCORE:
-        skin = m_pViewScore = CSkinWnd::NewSkin(id, elementClass);
+        skin = m_pViewScore = new TK::CViewScore;
         break;
     case ID_GOOD_BAR:
         skin = m_pProgressLesson = new TK::CProgress(TK::SP_FILL, 0, 1);
@@ -211,8 +210,7 @@ int CMainWnd::OnCreate(CREATESTRUCTW* cs)
         TK::CMsgError(L"CMainWnd::OnCreate()", L"CSkinWnd::OnCreate()");
         return -1;
     }
-    // The graph and score table are set up here once they are views of
-    // their own.
+    InitStatisticsViews();
     LinkLessonViews();
     if (m_pKeyboard)
         m_pKeyboard->ShowWindow(SW_HIDE);
@@ -339,9 +337,8 @@ int CMainWnd::CreateAccelerators()
         {FVIRTKEY | FCONTROL, 'I', ID_ABOUT},
         {FVIRTKEY | FCONTROL, 'O', ID_OPTIONS},
     };
-    // The table of the graph comes with that view.
     if (!CSkinWnd::CreateAccelerators(keys, static_cast<int>(sizeof(keys) / sizeof(keys[0]))) ||
-        !CreateLessonAccelerators()) {
+        !CreateLessonAccelerators() || !CreateGraphAccelerators()) {
         TK::CMsgError(L"CMainWnd::CreateAccelerators()", L"CreateAccelerators()");
         return 0;
     }
@@ -384,7 +381,7 @@ void CMainWnd::OnCommand(UINT code, UINT id, HWND control)
         OnShowFromTray();
         break;
     default:
-        if (!OnTypingCommand(id) && !OnLessonCommand(id))
+        if (!OnTypingCommand(id) && !OnLessonCommand(id) && !OnStatisticsCommand(id))
             CSkinWnd::OnCommand(code, id, control);
         break;
     }
@@ -451,7 +448,12 @@ void CMainWnd::OnStatistic()
     if (!m_pBaseInput || !m_pViewGraph)
         return;
     m_nViewMode = MODE_STATISTIC;
-    // Filling the graph and the score table comes with those views.
+    RefreshStatistics(m_pDoc ? m_pDoc->GetCurrent() : nullptr);
+    if (m_pViewScore) {
+        m_pViewScore->SetActiveLastRow();
+        m_pViewScore->UpdateScrollPos();
+    }
+    m_pViewGraph->SetActiveLastPoint();
     SetPause(1);
     SetModeButtons(MODE_STATISTIC);
     ShowViews(MODE_STATISTIC);
@@ -512,10 +514,20 @@ void CMainWnd::ApplyOptions()
     if (out)
         MovePanel(1);
     ApplyLessonOptions();
+    // The strips' pictures: the skin's own, or the default skin's when it
+    // has none.
+    std::wstring strips = PictureFolder(options->m_Skin.GetW());
+    if (!PathFileExistsW((strips + L"1004.bmp").c_str()))
+        strips = PictureFolder(L"Default");
+    ApplyStatisticsSkin(strips.c_str());
 
+    RefreshStatistics(m_pDoc->GetCurrent());
     OnLesson();
+    SetHeaders();
     UpdatePauseText();
     CreateToolTipTexts();
+    if (m_pViewScore)
+        m_pViewScore->LoadImageHeader((strips + L"700.bmp").c_str());
     RestorePlacement();
     Invalidate(FALSE);
     if (m_pApp)
@@ -887,9 +899,10 @@ void CMainWnd::CheckLayout()
     FillTreeCourse(0, 1);
     FillTreeCourse(1, 1);
     ShowTreeLesson();
-    // The statistics views are refilled here once they are views of their
-    // own.
     RefreshLessonTree();
+    SetHeadersLayout();
+    if (m_nViewMode == MODE_STATISTIC)
+        RefreshStatistics(m_pDoc->GetCurrent());
     RefreshLesson();
     if (m_pBaseInput)
         m_pBaseInput->RefreshLevel();
