@@ -271,7 +271,8 @@ void CMainWnd::OnDestroy()
     m_pKeyboard = nullptr;
     m_pTreeLesson = nullptr;
     m_pViewLesson = nullptr;
-    m_pViewGraph = m_pViewScore = nullptr;
+    m_pViewGraph = nullptr;
+    m_pViewScore = nullptr;
     m_pProgressLesson = m_pProgressError = m_pProgressTime = nullptr;
     PostQuitMessage(0);
 }
@@ -514,11 +515,7 @@ void CMainWnd::ApplyOptions()
     if (out)
         MovePanel(1);
     ApplyLessonOptions();
-    // The strips' pictures: the skin's own, or the default skin's when it
-    // has none.
-    std::wstring strips = PictureFolder(options->m_Skin.GetW());
-    if (!PathFileExistsW((strips + L"1004.bmp").c_str()))
-        strips = PictureFolder(L"Default");
+    const std::wstring strips = TabSkinFolder();
     ApplyStatisticsSkin(strips.c_str());
 
     RefreshStatistics(m_pDoc->GetCurrent());
