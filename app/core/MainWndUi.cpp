@@ -4,6 +4,7 @@
 #include "app/core/MainWnd.h"
 
 #include "app/core/AppPaths.h"
+#include "app/core/HelpFile.h"
 #include "app/core/TastiroApp.h"
 #include "app/core/TastiroDoc.h"
 #include "app/dialogs/DialogHooks.h"
@@ -20,7 +21,6 @@
 #include "tkui/Progress.h"
 #include "tkui/Tray.h"
 
-#include <htmlhelp.h>
 #include <shlwapi.h>
 
 #include <cwchar>
@@ -385,7 +385,7 @@ void CMainWnd::OnAbout()
     if (!m_pDoc)
         return;
     SetPause(1);
-    RunAbout(m_hWnd, m_pDoc);
+    RunAbout(this, m_pDoc);
     SetFocus();
     Invalidate(FALSE);
 }
@@ -397,11 +397,7 @@ int CMainWnd::OnHelp()
         page = L"manual-typing-statistics.html";
     else if (m_nViewMode == MODE_EDITOR)
         page = L"manual-typing-lessons.html";
-    wchar_t path[MAX_PATH];
-    if (!GetPathProgram(path) || !PathAppendW(path, L"Tastiro.chm::"))
-        return 1;
-    const std::wstring topic = std::wstring(path) + L"/" + page;
-    HtmlHelpW(GetDesktopWindow(), topic.c_str(), HH_DISPLAY_TOPIC, 0);
+    ShowHelpPage(page);
     return 1;
 }
 
