@@ -34,6 +34,7 @@ protected:
     GuiAboutDialog() : m_Rig(CTypingRig::Get()), m_hRichEdit(LoadLibraryW(L"RichEd20"))
     {
         m_Rig.Start({L"ab"});
+        TKTest::CopyProgramFiles(m_Rig);
         EXPECT_TRUE(TKTest::LoadLanguage(m_Lang, L"English"));
         m_Rig.Main().SetpLangTable(&m_Lang);
     }
@@ -73,6 +74,7 @@ TEST_F(GuiAboutDialog, ShowsTheProgramAndOpensItsPagesAndHelp)
     TKTest::CHelpRecorder help;
     wchar_t version[TK::VERSION_TEXT_SIZE] = {};
     ASSERT_EQ(1, GetAppVersion(version));
+    ASSERT_NE(L'\0', version[0]);
     HWND owner = nullptr;
     OpenAbout({[&](HWND dialog) {
         owner = GetWindow(dialog, GW_OWNER);
@@ -138,6 +140,7 @@ TEST_F(GuiAboutDialog, FeedbackIsSentWithWhatTheFormHolds)
     ASSERT_FALSE(info.empty());
     wchar_t version[TK::VERSION_TEXT_SIZE] = {};
     ASSERT_EQ(1, GetAppVersion(version));
+    ASSERT_NE(L'\0', version[0]);
     const std::wstring page = TK::GetWebPage(TK::WEB_PAGE_CONTACTS);
     OpenAbout({[&](HWND about) { TKTest::ClickDialogButton(about, IDC_FEEDBACK); },
                [&](HWND form) {
@@ -161,8 +164,9 @@ TEST_F(GuiAboutDialog, FeedbackIsSentWithWhatTheFormHolds)
                    SendMessageW(form, WM_HELP, 0, 0);
                    EXPECT_TRUE(IsWindowVisible(form)) << "sending leaves the form open";
                    TKTest::PressDialogKey(form, VK_ESCAPE);
-               },
-               [&](HWND about) { TKTest::PressDialogKey(about, VK_ESCAPE); }});
+                   // Then the about box, once it runs again.
+                   PostMessageW(GetWindow(form, GW_OWNER), WM_COMMAND, IDCANCEL, 0);
+               }});
     ASSERT_EQ(2u, shell.Targets().size());
     EXPECT_EQ(page + L"?&feedback=1&ver=" + version, shell.Targets()[0])
         << "every field empty, the description left out";

@@ -94,7 +94,7 @@ TEST_F(GuiDialogLanguages, EveryTextFitsItsControl)
         TK::CIniTable lang;
         ASSERT_TRUE(TKTest::LoadLanguage(lang, language));
         m_Rig.Start({L"The quick brown fox", L"jumps"});
-        TKTest::CopySkins(m_Rig);
+        TKTest::CopyProgramFiles(m_Rig);
         m_Rig.Main().SetpLangTable(&lang);
         const std::wstring name(language);
 
@@ -122,13 +122,14 @@ TEST_F(GuiDialogLanguages, EveryTextFitsItsControl)
                                      results(d);
                                      TKTest::PressDialogKey(d, VK_RETURN);
                                  }});
-            m_Rig.Press(Ch(L'q'));
-            for (const wchar_t* attempt : {L"Tha quick brawn fox", L"The quick brown fox"})
+            for (const wchar_t* attempt : {L"Tha quick brawn fox", L"The quick brown fox"}) {
+                m_Rig.Press(Ch(L'q')); // the pause ends
                 for (const wchar_t* c = attempt; *c; ++c) {
                     m_Rig.Press(Ch(*c));
                     if (c[0] != L"The quick brown fox"[c - attempt])
                         m_Rig.Press(Ch(L"The quick brown fox"[c - attempt]));
                 }
+            }
             EXPECT_EQ(2u, driver.Handled());
         }
         {
@@ -143,10 +144,12 @@ TEST_F(GuiDialogLanguages, EveryTextFitsItsControl)
                                                TKTest::ClippedTexts(form));
                                      Shoot(form, L"feedback-" + name);
                                      TKTest::PressDialogKey(form, VK_ESCAPE);
-                                 },
-                                 [](HWND about) { TKTest::PressDialogKey(about, VK_ESCAPE); }});
+                                     // Then the about box, once it runs again.
+                                     PostMessageW(GetWindow(form, GW_OWNER), WM_COMMAND,
+                                                  IDCANCEL, 0);
+                                 }});
             m_Rig.Main().OnCommand(0, 609, nullptr);
-            EXPECT_EQ(3u, driver.Handled());
+            EXPECT_EQ(2u, driver.Handled());
         }
     }
 }
