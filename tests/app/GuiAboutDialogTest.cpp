@@ -105,8 +105,8 @@ TEST_F(GuiAboutDialog, ShowsTheProgramAndOpensItsPagesAndHelp)
     EXPECT_EQ(1, m_Rig.Main().GetPause()) << "typing waits while the box is open";
 }
 
-// The first opening keeps the template's place; closing stores where the
-// box was, and the next opening comes back there.
+// The first opening keeps the template's place (centred); closing stores
+// where the box was, and the next opening comes back there.
 TEST_F(GuiAboutDialog, ComesBackWhereItWasClosed)
 {
     CWinPos& place = *m_Rig.Doc().GetWinPos();
@@ -122,9 +122,10 @@ TEST_F(GuiAboutDialog, ComesBackWhereItWasClosed)
     EXPECT_NE(0, first.left);
     EXPECT_EQ(TK::CRect(moved), place.m_AboutDlg);
     RECT again = {};
+    // Enter is Ok's (no web page opens: no recorder expects one).
     OpenAbout({[&](HWND dialog) {
         GetWindowRect(dialog, &again);
-        TKTest::PressDialogKey(dialog, VK_ESCAPE);
+        TKTest::PressDialogKey(dialog, VK_RETURN);
     }});
     EXPECT_EQ(TK::CRect(moved), TK::CRect(again));
 }

@@ -98,7 +98,9 @@ TEST_F(GuiDialogLanguages, EveryTextFitsItsControl)
         m_Rig.Main().SetpLangTable(&lang);
         const std::wstring name(language);
 
-        auto results = [&](HWND dialog) {
+        // The first attempt shows its marks and characters, the second the
+        // comparison.
+        auto results = [&](HWND dialog, bool first) {
             CDlgResults* dlg = dynamic_cast<CDlgResults*>(TK::CMapDlg::Lookup(dialog));
             ASSERT_NE(nullptr, dlg);
             EXPECT_EQ(std::vector<std::string>(), TKTest::ClippedTexts(dialog));
@@ -109,7 +111,10 @@ TEST_F(GuiDialogLanguages, EveryTextFitsItsControl)
             RECT right = TKTest::ItemRect(dialog, IDCANCEL);
             EXPECT_LT(left.right, middle.left);
             EXPECT_LT(middle.right, right.left);
-            Shoot(dialog, L"results-statistic-" + name);
+            if (!first) {
+                Shoot(dialog, L"results-statistic-" + name);
+                return;
+            }
             SendMessageW(dialog, WM_COMMAND, IDC_TAB_TEXT, 0);
             Shoot(dialog, L"results-text-" + name);
             SendMessageW(dialog, WM_COMMAND, IDC_TAB_CHARACTERS, 0);
@@ -117,9 +122,12 @@ TEST_F(GuiDialogLanguages, EveryTextFitsItsControl)
         };
         {
             // Two attempts, the first with errors.
-            CModalDriver driver({[](HWND d) { TKTest::PressDialogKey(d, VK_RETURN); },
+            CModalDriver driver({[&](HWND d) {
+                                     results(d, true);
+                                     TKTest::PressDialogKey(d, VK_RETURN);
+                                 },
                                  [&](HWND d) {
-                                     results(d);
+                                     results(d, false);
                                      TKTest::PressDialogKey(d, VK_RETURN);
                                  }});
             for (const wchar_t* attempt : {L"Tha quick brawn fox", L"The quick brown fox"}) {
