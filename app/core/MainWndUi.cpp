@@ -577,10 +577,12 @@ void CMainWnd::CreateToolTipTexts()
         {ID_TO_TRAY, 0, "TipToTray", L"Esc"},
     };
     CreateToolTips(GetModuleHandleW(nullptr));
+    // An element the skin lacks (or a view not built yet) has no tip; the
+    // others still get theirs.
     for (const auto& tip : tips) {
         HWND tool = SkinWindow(tip.id, tip.child);
         if (!tool)
-            break;
+            continue;
         std::wstring text = LangText(tip.key);
         if (tip.shortcut)
             text += std::wstring(L", ") + tip.shortcut;
@@ -652,12 +654,23 @@ void CMainWnd::RestorePlacement()
 
 // Drawing the typing view
 
+ULONGLONG CMainWnd::TypingViewState()
+{
+    // What the view shows without a scene: the clock to the second, the
+    // place in the text, the errors.
+    const SYSTEMTIME t = m_pDoc->GetCurTotalTime();
+    const ULONGLONG seconds = (t.wHour * 60ULL + t.wMinute) * 60ULL + t.wSecond;
+    return seconds << 40 ^ static_cast<ULONGLONG>(m_pDoc->GetLetterIndex()) << 20 ^
+           m_pDoc->GetCurBadChar();
+}
+
 void CMainWnd::DrawTypingKey()
 {
-    if (!m_pBaseInput || !m_pBaseInput->GetHandle())
+    if (!m_pBaseInput || !m_pBaseInput->GetHandle() || !m_pDoc)
         return;
     m_pBaseInput->Invalidate(FALSE);
     m_pBaseInput->UpdateWindow();
+    m_nShownState = TypingViewState();
     m_nLastFrame = GetTickCount64();
     m_bFramePending = 0;
 }
@@ -666,18 +679,16 @@ void CMainWnd::DrawTypingTick()
 {
     if (!m_pBaseInput || !m_pDoc)
         return;
-    // What the view shows without a scene: the clock to the second, the
-    // place in the text, the errors.
-    const SYSTEMTIME t = m_pDoc->GetCurTotalTime();
-    const ULONGLONG seconds = (t.wHour * 60ULL + t.wMinute) * 60ULL + t.wSecond;
-    const ULONGLONG state = seconds << 40 ^ static_cast<ULONGLONG>(m_pDoc->GetLetterIndex()) << 20 ^
-                            m_pDoc->GetCurBadChar();
+    const ULONGLONG state = TypingViewState();
     const int moving = m_pBaseInput->HasScene();
     if (!moving && !m_bFramePending && state == m_nShownState)
         return;
     m_nShownState = state;
+    // A moving scene gets every other display refresh: it glides as
+    // smoothly to the eye, for half the drawing.
+    const unsigned period = moving ? 2 * m_nFramePeriod : m_nFramePeriod;
     const ULONGLONG now = GetTickCount64();
-    if (now - m_nLastFrame < m_nFramePeriod) {
+    if (now - m_nLastFrame < period) {
         m_bFramePending = 1;
         return;
     }
