@@ -300,7 +300,8 @@ TKBASE_API int RecordDamaged(std::istream& in);
 // shows `wrongVersion` in a message box (no owner, empty caption) and marks
 // the record damaged as well. The enclosing readers then stop there, so a
 // file shows that message once however many of its records are damaged.
-// Inline: a statistics file checks millions of versions.
+// Inline: a statistics file checks millions of versions; the message and
+// the damage of a version 0 are RecordVersionZero's, which returns false.
 TKBASE_API bool RecordVersionZero(std::istream& in, const wchar_t* wrongVersion);
 inline bool RecordVersionGood(std::istream& in, unsigned short version, const wchar_t* wrongVersion)
 {
