@@ -36,12 +36,8 @@ int RecordDamaged(std::istream& in)
     return 0;
 }
 
-bool RecordVersionGood(std::istream& in, unsigned short version, const wchar_t* wrongVersion)
+bool RecordVersionZero(std::istream& in, const wchar_t* wrongVersion)
 {
-    if (!in)
-        return false;
-    if (version != 0)
-        return true;
     MsgBox(nullptr, wrongVersion, L"", MB_OK);
     RecordDamaged(in);
     return false;

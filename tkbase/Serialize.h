@@ -191,7 +191,7 @@ inline size_t SerializeUS(std::istream& in, unsigned short* values, size_t count
     return done;
 }
 
-// Reads `count` records of `fields` 16-bit values each, whose first is the
+// Reads `count` records of FIELDS 16-bit values each, whose first is the
 // version, where a version of 0 is the whole record; hands each record to
 // `bool take(const unsigned short* values)` (a version-0 record with its
 // other values 0), which returns false to end the reading there (after
@@ -199,17 +199,18 @@ inline size_t SerializeUS(std::istream& in, unsigned short* values, size_t count
 // but never past the last record: a block asks only for as many bytes as
 // the records still to come surely hold. Returns the records taken; fewer
 // when the stream ended inside one or `take` ended the reading.
-template <typename Take>
-size_t SerializeVersionedRecords(std::istream& in, size_t count, size_t fields, Take take)
+template <size_t FIELDS, typename Take>
+size_t SerializeVersionedRecords(std::istream& in, size_t count, Take take)
 {
     using namespace SerializeDetail;
-    std::streambuf* buffer =
-        count && fields && fields <= MAX_RECORD_FIELDS ? Readable(in) : nullptr;
+    // A known number of fields lets the compiler unroll the loop per record.
+    static_assert(FIELDS > 0 && FIELDS <= MAX_RECORD_FIELDS, "records of 1 to 32 fields");
+    std::streambuf* buffer = count ? Readable(in) : nullptr;
     if (!buffer)
         return 0;
-    const size_t whole = 2 * fields; // bytes of a record with a version
+    const size_t whole = 2 * FIELDS; // bytes of a record with a version
     unsigned char block[BLOCK_BYTES];
-    unsigned short values[MAX_RECORD_FIELDS];
+    unsigned short values[FIELDS];
     size_t have = 0; // bytes in the block not yet taken
     size_t done = 0;
     // Mostly the buffer holds every record at their longest: one copy, and
@@ -225,7 +226,7 @@ size_t SerializeVersionedRecords(std::istream& in, size_t count, size_t fields, 
             if (have - at < length)
                 break;
             values[0] = version;
-            for (size_t i = 1; i < fields; ++i)
+            for (size_t i = 1; i < FIELDS; ++i)
                 values[i] = version ? Word(block + at + 2 * i) : 0;
             if (!take(static_cast<const unsigned short*>(values)))
                 return done;
@@ -299,8 +300,15 @@ TKBASE_API int RecordDamaged(std::istream& in);
 // shows `wrongVersion` in a message box (no owner, empty caption) and marks
 // the record damaged as well. The enclosing readers then stop there, so a
 // file shows that message once however many of its records are damaged.
-TKBASE_API bool RecordVersionGood(std::istream& in, unsigned short version,
-                                  const wchar_t* wrongVersion);
+// Inline: a statistics file checks millions of versions; the message and
+// the damage of a version 0 are RecordVersionZero's, which returns false.
+TKBASE_API bool RecordVersionZero(std::istream& in, const wchar_t* wrongVersion);
+inline bool RecordVersionGood(std::istream& in, unsigned short version, const wchar_t* wrongVersion)
+{
+    if (!in)
+        return false;
+    return version != 0 || RecordVersionZero(in, wrongVersion);
+}
 
 // Reads the 16-bit count of a list whose elements take at least
 // `elementBytes` each. False (the stream failed) when the count cannot be

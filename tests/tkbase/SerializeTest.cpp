@@ -203,7 +203,7 @@ TEST(Serialize, VersionedRecordsInBlocksEndWhereTheirRecordsEnd)
         std::istream piped(&pipe);
         std::istream& in = c.pipe ? piped : static_cast<std::istream&>(memory);
         std::vector<std::vector<unsigned short>> taken;
-        EXPECT_EQ(c.count, TK::SerializeVersionedRecords(in, c.count, 3, [&](const unsigned short* v) {
+        EXPECT_EQ(c.count, TK::SerializeVersionedRecords<3>(in, c.count, [&](const unsigned short* v) {
                       taken.push_back(v[0] ? std::vector<unsigned short>(v, v + 3)
                                            : std::vector<unsigned short>{v[0]});
                       EXPECT_EQ(0, v[0] ? 0 : v[1] | v[2]);
@@ -215,7 +215,7 @@ TEST(Serialize, VersionedRecordsInBlocksEndWhereTheirRecordsEnd)
         // Cut inside the last record: the ones before are taken.
         std::istringstream cut(bytes.substr(0, bytes.size() - 3));
         taken.clear();
-        EXPECT_EQ(c.count - 1, TK::SerializeVersionedRecords(cut, c.count, 3, [&](const unsigned short* v) {
+        EXPECT_EQ(c.count - 1, TK::SerializeVersionedRecords<3>(cut, c.count, [&](const unsigned short* v) {
                       taken.push_back(v[0] ? std::vector<unsigned short>(v, v + 3)
                                            : std::vector<unsigned short>{v[0]});
                       return true;
@@ -228,7 +228,7 @@ TEST(Serialize, VersionedRecordsInBlocksEndWhereTheirRecordsEnd)
             continue;
         std::istringstream refused(bytes);
         size_t offered = 0;
-        EXPECT_EQ(1u, TK::SerializeVersionedRecords(refused, c.count, 3, [&](const unsigned short*) {
+        EXPECT_EQ(1u, TK::SerializeVersionedRecords<3>(refused, c.count, [&](const unsigned short*) {
                       return ++offered < 2;
                   }));
         EXPECT_EQ(2u, offered);

@@ -263,6 +263,124 @@ TEST(LapList, PastTheRecordLimitTheNewestAttemptsAreWritten)
     EXPECT_EQ(2, back.Get(0xFFFE)->GetGoodChar());
 }
 
+// Attempt i of a long list: i good characters and i % 5 letter records.
+std::string NumberedLap(unsigned i)
+{
+    CRecordBytes lap;
+    lap.US(2).US(i).US(1).US(0).US(0).US(60).US(0).US(2024).US(3).US(i % 28 + 1);
+    lap.US(1).US(i % 5);
+    for (unsigned k = 0; k < i % 5; ++k)
+        lap.US(1).US(L'a' + k).US(k + 2).US(k);
+    return lap;
+}
+
+std::string NumberedList(unsigned count, unsigned first = 0)
+{
+    CRecordBytes list;
+    list.US(7).US(count);
+    for (unsigned i = 0; i < count; ++i)
+        list.Raw(NumberedLap(first + i));
+    list.US(0).Raw(EMPTY_LAP).US(1).US(0).US(1).Str(L"00000409").US(0).US(0);
+    return list;
+}
+
+// Attempts read from a file live in the list's own store: deleting them,
+// adding typed ones, assigning to them and copying them out must behave as
+// for attempts made one by one.
+TEST(LapList, AttemptsReadFromAFileCanBeDeletedAddedAndCopied)
+{
+    const unsigned count = 3000;
+    CClockLapList list;
+    ASSERT_EQ(1, Read(list, NumberedList(count)));
+    ASSERT_EQ(count, list.GetCount());
+    TK::CLap copied = *list.Get(7);
+
+    // Keep the even attempts, add typed ones, and give attempt 4 the
+    // letters of a typed one (more than it had).
+    for (unsigned long i = count; i-- > 0;)
+        if (i % 2)
+            ASSERT_EQ(1, list.DeleteLap(i));
+    const short marks[] = {1, 0, 1, 1};
+    for (int n = 0; n < 1000; ++n) {
+        list.StartLap();
+        list.AddGoodChar();
+        list.AddStatLetter(L"xyzw", marks, 1, 2);
+        list.EndLap();
+    }
+    TK::CLap typed;
+    typed.AddStatLetter(L"pqrstu", marks, 0, 0);
+    *list.Get(2) = typed;
+
+    std::ostringstream out;
+    list.Serialize(out);
+    TK::CLapList back;
+    ASSERT_EQ(1, Read(back, out.str()));
+    ASSERT_EQ(count / 2 + 1000, back.GetCount());
+    for (unsigned long k = 0; k < back.GetCount(); ++k) {
+        const unsigned i = static_cast<unsigned>(2 * k); // the number of a kept attempt
+        const TK::CStatLetterList* letters = back.GetpStatLetter(k);
+        ASSERT_NE(nullptr, letters);
+        if (k == 2) {
+            ASSERT_EQ(6ul, letters->GetCount());
+            EXPECT_EQ(L'u', letters->Get(5)->GetLetter());
+        } else if (k < count / 2) {
+            ASSERT_EQ(i, back.Get(k)->GetGoodChar());
+            EXPECT_EQ(i % 28 + 1, back.Get(k)->GetDateTime().wDay);
+            ASSERT_EQ(i % 5, letters->GetCount()) << "attempt " << i;
+            for (unsigned j = 0; j < i % 5; ++j) {
+                EXPECT_EQ(L'a' + j, letters->Get(j)->GetLetter());
+                EXPECT_EQ(j + 2, letters->Get(j)->GetNumber());
+                EXPECT_EQ(j, letters->Get(j)->GetError());
+            }
+        } else {
+            ASSERT_EQ(1, back.Get(k)->GetGoodChar());
+            ASSERT_EQ(3ul, letters->GetCount());
+            EXPECT_EQ(L'x', letters->Get(0)->GetLetter());
+            EXPECT_EQ(L'w', letters->Get(2)->GetLetter());
+        }
+    }
+
+    // A copy outlives the list and its next reads.
+    ASSERT_EQ(1, Read(list, NumberedList(count, 1)));
+    EXPECT_EQ(8, list.Get(7)->GetGoodChar());
+    list.Clear();
+    ASSERT_EQ(1, Read(list, NumberedList(count, 3)));
+    EXPECT_EQ(7, copied.GetGoodChar());
+    ASSERT_EQ(2ul, copied.GetpStatLetter()->GetCount());
+    EXPECT_EQ(L'b', copied.GetpStatLetter()->Get(1)->GetLetter());
+    EXPECT_EQ(3, copied.GetpStatLetter()->Get(1)->GetNumber());
+}
+
+// A damaged attempt late in a long list: the attempts before it are kept
+// and a version-0 letter record shows its message once.
+TEST(LapList, ALongDamagedListKeepsTheAttemptsReadWhole)
+{
+    const std::string good = NumberedList(2000);
+    // Attempt 1501 has a letter record; it gets version 0.
+    size_t at = 4;
+    for (unsigned i = 0; i < 1501; ++i)
+        at += NumberedLap(i).size();
+    const size_t firstLetter = at + 24;
+    ASSERT_EQ(1, static_cast<unsigned char>(good[firstLetter]));
+    std::string zero = good;
+    zero[firstLetter] = 0;
+    {
+        TKTest::CMsgBoxRecorder boxes;
+        TK::CLapList list;
+        EXPECT_EQ(0, Read(list, zero));
+        ASSERT_EQ(1501ul, list.GetCount());
+        EXPECT_EQ(1500, list.Get(1500)->GetGoodChar());
+        EXPECT_EQ(1499ul % 5, list.GetpStatLetter(1499)->GetCount());
+        EXPECT_EQ(1u, boxes.Calls().size());
+    }
+    // Cut inside that letter record: the same attempts, no message.
+    TKTest::CMsgBoxRecorder boxes;
+    TK::CLapList list;
+    EXPECT_EQ(0, Read(list, good.substr(0, firstLetter + 3)));
+    EXPECT_EQ(1501ul, list.GetCount());
+    EXPECT_EQ(0u, boxes.Calls().size());
+}
+
 TEST(LapList, ReadsEveryOlderVersion)
 {
     TKTest::CLayoutSimulator sim({L"00000407"});

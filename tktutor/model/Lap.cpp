@@ -18,6 +18,11 @@ CLap::CLap()
     Clear();
 }
 
+CLap::CLap(CRecordStore* store) : m_StatLetter(store)
+{
+    Clear();
+}
+
 SYSTEMTIME CLap::GetTotalTime() const
 {
     SYSTEMTIME time = {};

@@ -15,6 +15,9 @@ enum { DATE_TEXT_SIZE = 20 }; // units GetDate may write, its 0 included
 class TKTUTOR_API CLap {
 public:
     CLap();
+    // An attempt whose letter records are made in `store` (not owned), which
+    // must outlive it; copies of it keep theirs on the heap.
+    explicit CLap(CRecordStore* store);
 
     // Counters of 16 bits; they wrap.
     void AddGoodChar() { ++m_nGoodChar; }

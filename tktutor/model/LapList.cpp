@@ -6,6 +6,7 @@
 #include <ctime>
 #include <cwchar>
 #include <istream>
+#include <new>
 
 namespace TK {
 
@@ -31,6 +32,14 @@ CLapList::CLapList()
 }
 
 CLapList::~CLapList() = default;
+
+void CLapList::LapDelete::operator()(CLap* lap) const
+{
+    if (!m_bStored)
+        delete lap;
+    else if (lap)
+        lap->~CLap();
+}
 
 __int64 CLapList::GetTime() const
 {
@@ -74,7 +83,8 @@ void CLapList::EndLap()
     // The current lap is never among the finished ones: it moves there.
     if (!m_pCurLap)
         return;
-    m_Laps.push_back(std::move(m_pCurLap));
+    LapOwner lap(m_pCurLap.release(), LapDelete{false});
+    m_Laps.push_back(std::move(lap));
     NewLap();
 }
 
@@ -200,6 +210,7 @@ void CLapList::Clear()
 {
     Init();
     m_Laps.clear();
+    m_Store.Clear();
 }
 
 void CLapList::Serialize(std::ostream& out) const
@@ -234,8 +245,16 @@ int CLapList::Serialize(std::istream& in)
         return 1;
 
     unsigned short count = 0;
-    if (!SerializeCount(in, MIN_ELEMENT, count) || !SerializeOwned<CLap>(in, count, m_Laps))
+    if (!SerializeCount(in, MIN_ELEMENT, count))
         return 0;
+    m_Laps.reserve(count);
+    for (unsigned short i = 0; i < count; ++i) {
+        void* place = m_Store.Take(sizeof(CLap), alignof(CLap));
+        LapOwner lap(new (place) CLap(&m_Store), LapDelete{true});
+        if (!lap->Serialize(in))
+            return 0; // the damaged attempt is dropped, those before it kept
+        m_Laps.push_back(std::move(lap));
+    }
 
     if (version >= 2) {
         const unsigned short time = SerializeUS(in);

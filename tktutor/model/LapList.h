@@ -34,6 +34,8 @@ public:
     void ResetLap();
     void ResetStatisticLap();
     // Removes and destroys a finished attempt; 0 when `index` is out of range.
+    // The memory of an attempt read from a file goes back at the next read
+    // or Clear.
     int DeleteLap(unsigned long index);
     CLap* GetCurLap() { return m_pCurLap.get(); }
 
@@ -105,7 +107,16 @@ protected:
     virtual __int64 GetTime() const;
 
 private:
-    std::vector<std::unique_ptr<CLap>> m_Laps;
+    // Finished attempts are made on the heap, or in m_Store when read from a
+    // file; the deleter knows which.
+    struct LapDelete {
+        bool m_bStored;
+        void operator()(CLap* lap) const;
+    };
+    typedef std::unique_ptr<CLap, LapDelete> LapOwner;
+
+    CRecordStore m_Store; // before m_Laps: it outlives the attempts in it
+    std::vector<LapOwner> m_Laps;
     std::unique_ptr<CLap> m_pCurLap;
     unsigned long m_nLessonID;
     unsigned long m_nCourseID;

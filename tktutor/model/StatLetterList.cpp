@@ -20,6 +20,11 @@ const unsigned long long MIN_LETTER_RECORD = 2;
 
 CStatLetterList::CStatLetterList() : m_nAllNumber(0) {}
 
+CStatLetterList::CStatLetterList(CRecordStore* store)
+    : m_Letters(CStoreAllocator<CStatLetter>(store)), m_nAllNumber(0)
+{
+}
+
 CStatLetterList::CStatLetterList(const CStatLetterList& other)
     : m_Letters(other.m_Letters), m_nAllNumber(0)
 {
@@ -143,18 +148,22 @@ int CStatLetterList::Serialize(std::istream& in)
     const unsigned short count = head[1];
     if (!StreamHolds(in, count * MIN_LETTER_RECORD))
         return RecordDamaged(in);
-    m_Letters.reserve(count);
-    // The records read whole are kept; a damaged one, or one of version 0,
-    // fails the stream and ends the reading.
-    const size_t read = SerializeVersionedRecords(
-        in, count, CStatLetter::RECORD_FIELDS, [this, &in](const unsigned short* fields) {
-            if (!RecordVersionGood(in, fields[0], CStatLetter::WRONG_VERSION))
-                return false;
-            m_Letters.emplace_back();
-            m_Letters.back().SetRecord(fields);
+    // The records read whole are kept, also those before a cut; a damaged
+    // one, or one of version 0, fails the stream and ends the reading.
+    // The records go straight into their places.
+    m_Letters.resize(count);
+    CStatLetter* next = m_Letters.data();
+    const size_t read = SerializeVersionedRecords<CStatLetter::RECORD_FIELDS>(
+        in, count, [&next, &in](const unsigned short* fields) {
+            if (fields[0] == 0)
+                return RecordVersionGood(in, 0, CStatLetter::WRONG_VERSION);
+            (next++)->SetRecord(fields);
             return true;
         });
-    return read == count ? 1 : RecordDamaged(in);
+    if (read == count)
+        return 1;
+    m_Letters.resize(read);
+    return RecordDamaged(in);
 }
 
 CStatLetter* CStatLetterList::GetStatLetter(wchar_t letter)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tktutor/Export.h"
+#include "tktutor/model/RecordStore.h"
 #include "tktutor/model/StatLetter.h"
 
 #include <iosfwd>
@@ -14,6 +15,9 @@ namespace TK {
 class TKTUTOR_API CStatLetterList {
 public:
     CStatLetterList();
+    // A list whose records are made in `store` (not owned), which must
+    // outlive it; copies of it keep theirs on the heap.
+    explicit CStatLetterList(CRecordStore* store);
     CStatLetterList(const CStatLetterList& other);
     virtual ~CStatLetterList();
     // Copies the records; the all number stays.
@@ -63,7 +67,7 @@ private:
     void Sort(unsigned long kind);
 
     // Held by value: attempt statistics carry one list per attempt.
-    std::vector<CStatLetter> m_Letters;
+    std::vector<CStatLetter, CStoreAllocator<CStatLetter>> m_Letters;
     unsigned short m_nAllNumber; // length of the text of the frequency form
 };
 
