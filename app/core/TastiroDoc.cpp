@@ -4,6 +4,7 @@
 
 #include "tkbase/Files.h"
 #include "tkbase/MsgBox.h"
+#include "tkbase/PictureFile.h"
 #include "tkbase/SafeSave.h"
 #include "tkbase/Serialize.h"
 
@@ -174,10 +175,13 @@ int CTastiroDoc::KeepDamagedFile()
         m_DamagedFile.Empty();
         return 1;
     }
-    std::ifstream in(source.c_str(), std::ios::in | std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The copy must hold every byte of the damaged file, or the file stays
+    // as it is and the save is refused.
+    const size_t MAX_KEPT_BYTES = size_t(1) << 30;
+    std::vector<unsigned char> bytes;
     const std::wstring copy = FreeCopyName(source);
-    if (!in.is_open() || in.bad() || copy.empty() || !TK::SafeSave(copy.c_str(), bytes))
+    if (copy.empty() || !TK::ReadWholeFile(source.c_str(), MAX_KEPT_BYTES, bytes) ||
+        !TK::SafeSave(copy.c_str(), bytes.data(), bytes.size()))
         return 0;
     const std::wstring text = L"The statistics file could not be read completely:\n" + source +
                               L"\n\nIt is kept unchanged as:\n" + copy;
