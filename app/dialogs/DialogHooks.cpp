@@ -1,8 +1,6 @@
 #include "app/dialogs/DialogHooks.h"
 
-#include "app/core/AppPaths.h"
-
-#include "tkbase/MsgBox.h"
+#include "app/dialogs/DlgAbout.h"
 
 int RunWizard(HWND, CTastiroDoc*)
 {
@@ -19,11 +17,10 @@ int RunOptions(HWND, CTastiroDoc*)
     return 0;
 }
 
-int RunAbout(HWND owner, CTastiroDoc*)
+int RunAbout(CMainWnd* mainWnd, CTastiroDoc* doc)
 {
-    wchar_t version[TK::VERSION_TEXT_SIZE] = {};
-    GetAppVersion(version);
-    const std::wstring text = std::wstring(L"Tastiro ") + version;
-    TK::MsgBox(owner, text.c_str(), L"Tastiro", MB_OK | MB_ICONINFORMATION);
+    CDlgAbout about(mainWnd);
+    about.SetpDoc(doc);
+    about.DoModal();
     return 1;
 }

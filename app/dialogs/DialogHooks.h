@@ -7,6 +7,7 @@
 
 #include <string>
 
+class CMainWnd;
 class CTastiroApp;
 class CTastiroDoc;
 
@@ -22,6 +23,6 @@ int RunSelectUser(HWND owner, CTastiroApp* app, std::wstring& nick);
 // them to the window). Stand-in: nothing changes, result 0.
 int RunOptions(HWND owner, CTastiroDoc* doc);
 
-// About box. Stand-in: a plain message with the program's name and
-// version; result 1.
-int RunAbout(HWND owner, CTastiroDoc* doc);
+// The about box over the main window, with the document (whose placement
+// keeps where the box was); result 1.
+int RunAbout(CMainWnd* mainWnd, CTastiroDoc* doc);
