@@ -1,15 +1,24 @@
 #include "app/dialogs/DialogHooks.h"
 
+#include "app/core/TastiroApp.h"
 #include "app/dialogs/DlgAbout.h"
+#include "app/dialogs/DlgSelectUser.h"
+#include "app/dialogs/DlgWizard.h"
 
-int RunWizard(HWND, CTastiroDoc*)
+int RunWizard(HWND owner, CTastiroApp* app)
 {
-    return 1;
+    CDlgWizard wizard(owner, app);
+    wizard.SetpDoc(app ? app->GetDoc() : nullptr);
+    return wizard.DoModal() == 1 ? 1 : 0;
 }
 
-int RunSelectUser(HWND, CTastiroApp*, std::wstring&)
+int RunSelectUser(HWND owner, CTastiroApp* app, std::wstring& nick)
 {
-    return 0;
+    CDlgSelectUser dialog(owner, app);
+    if (dialog.DoModal() != 1 || !dialog.GetChosenNick())
+        return 0;
+    nick = dialog.GetChosenNick();
+    return 1;
 }
 
 int RunOptions(HWND, CTastiroDoc*)

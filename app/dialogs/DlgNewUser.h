@@ -33,8 +33,10 @@ public:
 
     // `owner` is the users page; `mode` MODE_NEW starts with empty texts and
     // the default picture, any other value edits the header the caller puts
-    // into GetHeader() before DoModal. The language table is not owned.
-    CDlgNewUser(HWND owner, int mode, const TK::CIniTable* lang);
+    // into GetHeader() before DoModal. The language table is not owned;
+    // without one, the texts come from the main window that `owner` belongs
+    // to.
+    CDlgNewUser(HWND owner, int mode, const TK::CIniTable* lang = nullptr);
     ~CDlgNewUser() override;
 
     // The modal dialog from the program's resources: 1 Ok, 2 Cancel.
@@ -48,8 +50,8 @@ public:
     INT_PTR OnCommand(UINT code, UINT id, HWND control) override;
     INT_PTR OnHelp() override;
     void OnDestroy() override;
-    // Ok refuses an empty nick (with a message box) and keeps the dialog
-    // open; 1 otherwise.
+    // Ok refuses a nick that cannot name the user's files (the empty one
+    // with "User Nick is Empty") in a message box and keeps the dialog open.
     BOOL Ok() override;
 
 private:
