@@ -8,6 +8,9 @@
 
 namespace {
 
+// The viewer with its contents, opened at the topic of the address.
+enum { HH_DISPLAY_TOC_COMMAND = 1 };
+
 // HTML Help's HtmlHelpW, from the control its registered class names (so the
 // program imports no library of HTML Help); null when it is not installed.
 typedef HWND(WINAPI* HtmlHelpProc)(HWND owner, const wchar_t* file, UINT command, DWORD_PTR data);
@@ -42,7 +45,7 @@ HtmlHelpProc HtmlHelpFunction()
 HWND ShowWithHtmlHelp(const wchar_t* topic)
 {
     HtmlHelpProc help = HtmlHelpFunction();
-    return help ? help(GetDesktopWindow(), topic, 1 /* HH_DISPLAY_TOPIC */, 0) : nullptr;
+    return help ? help(GetDesktopWindow(), topic, HH_DISPLAY_TOC_COMMAND, 0) : nullptr;
 }
 
 HelpHandler s_pHelp = &ShowWithHtmlHelp;

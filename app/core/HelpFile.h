@@ -5,8 +5,8 @@
 
 #include "tkbase/Platform.h"
 
-// Shows the help topic (its whole "file::/page" form) like HtmlHelpW with
-// HH_DISPLAY_TOPIC over the desktop window; the window, or null.
+// Shows the help topic (its whole "file::/page" form) like HtmlHelpW over
+// the desktop window; the viewer's window, or null.
 typedef HWND (*HelpHandler)(const wchar_t* topic);
 
 // Shows `page` (such as "manual-dialog-about.html") of the help file; 0

@@ -288,8 +288,9 @@ void CMainWnd::OnGraphPanel()
     if (!m_pViewGraph || !m_pDoc)
         return;
     m_pDoc->GetWinPos()->m_nGraphPanel = static_cast<unsigned short>(m_pViewGraph->GetActiveNumTab());
-    FillScore(m_pDoc->GetCurrent());
+    // The letters first: the letters table's row is the chart's character.
     FillGraphLesson(m_pDoc->GetCurrent());
+    FillScore(m_pDoc->GetCurrent());
 }
 
 void CMainWnd::OnScoreTab()
@@ -312,8 +313,8 @@ void CMainWnd::OnLettersPanel()
     if (!m_pViewGraph || !m_pDoc)
         return;
     m_pViewGraph->SetActiveTab(TK::CViewGraph::TAB_LESSON);
-    FillScore(m_pDoc->GetCurrent());
     FillGraphLesson(m_pDoc->GetCurrent());
+    FillScore(m_pDoc->GetCurrent());
 }
 
 void CMainWnd::OnDeleteAttempt()

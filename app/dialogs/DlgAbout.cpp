@@ -11,6 +11,7 @@
 #include "tkbase/ShellExec.h"
 #include "tkbase/SysInfo.h"
 #include "tkbase/WebReport.h"
+#include "tkui/GdiTools.h"
 #include "tkui/HyperLink.h"
 
 #include <shlwapi.h>
@@ -30,11 +31,14 @@ const struct {
 
 CDlgAbout::CDlgAbout(CMainWnd* mainWnd)
     : CDialogColor(IDD_ABOUT, mainWnd ? mainWnd->GetHandle() : nullptr, DIALOG_COLOUR),
-      m_pMainWnd(mainWnd), m_pDoc(nullptr), m_hIcon(nullptr)
+      m_pMainWnd(mainWnd), m_pDoc(nullptr), m_hIcon(nullptr), m_hNameFont(nullptr)
 {
 }
 
-CDlgAbout::~CDlgAbout() {}
+CDlgAbout::~CDlgAbout()
+{
+    TK::ReplaceGdiObject(m_hNameFont, static_cast<HFONT>(nullptr));
+}
 
 INT_PTR CDlgAbout::DoModal()
 {
@@ -63,6 +67,19 @@ INT_PTR CDlgAbout::OnInitDialog()
     m_hIcon = static_cast<HICON>(
         LoadImageW(instance, MAKEINTRESOURCEW(IDI_TASTIRO), IMAGE_ICON, 32, 32, LR_SHARED));
     SetDlgItemTextW(m_hWnd, IDC_PRODUCT_NAME, L"Tastiro");
+    // The product name in bold, a little larger than the rest.
+    LOGFONTW face = {};
+    HFONT base = reinterpret_cast<HFONT>(
+        SendDlgItemMessageW(m_hWnd, IDC_PRODUCT_NAME, WM_GETFONT, 0, 0));
+    if (!base)
+        base = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    if (GetObjectW(base, sizeof(face), &face)) {
+        face.lfWeight = FW_BOLD;
+        face.lfHeight = face.lfHeight * 5 / 4;
+        TK::ReplaceGdiObject(m_hNameFont, CreateFontIndirectW(&face));
+        SendDlgItemMessageW(m_hWnd, IDC_PRODUCT_NAME, WM_SETFONT,
+                            reinterpret_cast<WPARAM>(m_hNameFont), TRUE);
+    }
 
     // The link stands beside the "Internet" label, where the support
     // address stands beside "E-Mail".
@@ -85,7 +102,9 @@ INT_PTR CDlgAbout::OnInitDialog()
         const TK::CRect place = m_pDoc->GetWinPos()->GetRect(CWinPos::DLG_ABOUT, current);
         MoveWindow(&place, TRUE);
     }
-    return 1;
+    // Enter is Ok's, not the first web page's.
+    SetFocus(GetDlgItem(m_hWnd, IDOK));
+    return 0;
 }
 
 INT_PTR CDlgAbout::OnPaint(HDC)

@@ -46,6 +46,7 @@ private:
 
     CMainWnd* m_pMainWnd; // not owned
     CTastiroDoc* m_pDoc;  // not owned
-    HICON m_hIcon;        // shared (LoadIcon), never destroyed
+    HICON m_hIcon;        // shared (LR_SHARED), never destroyed
+    HFONT m_hNameFont;    // the product name's, owned
     std::unique_ptr<TK::CHyperLink> m_pLink;
 };

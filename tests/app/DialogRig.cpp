@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace TKTest {
@@ -80,13 +81,15 @@ BOOL CALLBACK CheckChild(HWND control, LPARAM out)
 
 } // namespace
 
-void CopySkins(CTypingRig& rig)
+void CopyProgramFiles(CTypingRig& rig)
 {
     const std::filesystem::path target = rig.Folders().Program() + L"\\Skin";
     if (std::filesystem::exists(target))
         return;
     std::filesystem::copy(GetProgramFolder() + L"Skin", target,
                           std::filesystem::copy_options::recursive);
+    std::filesystem::copy_file(GetProgramFolder() + L"Tastiro.exe",
+                               rig.Folders().Program() + L"\\Tastiro.exe");
 }
 
 bool LoadLanguage(TK::CIniTable& table, const wchar_t* name)
@@ -101,6 +104,7 @@ std::wstring WindowText(HWND window)
     std::wstring text(static_cast<size_t>(length) + 1, L'\0');
     GetWindowTextW(window, &text[0], length + 1);
     text.resize(static_cast<size_t>(length));
+    text.erase(std::remove(text.begin(), text.end(), L'\r'), text.end());
     return text;
 }
 

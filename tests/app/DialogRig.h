@@ -17,13 +17,15 @@ class CTableChart;
 
 namespace TKTest {
 
-// The rig's program folder gets the staged program's "Skin" folder.
-void CopySkins(CTypingRig& rig);
+// The rig's program folder gets the staged program's "Skin" folder and
+// its Tastiro.exe (whose version the dialogs show).
+void CopyProgramFiles(CTypingRig& rig);
 
 // The staged program's language file `name` ("German") into `table`.
 bool LoadLanguage(TK::CIniTable& table, const wchar_t* name);
 
-// The text of a window, and of control `id` of a dialog.
+// The text of a window, and of control `id` of a dialog (a rich edit's
+// line breaks read as "\n").
 std::wstring WindowText(HWND window);
 std::wstring ItemText(HWND dialog, int id);
 // Control `id`'s rectangle in the dialog's client coordinates.

@@ -4,6 +4,7 @@
 #include "tests/app/DialogRig.h"
 #include "tests/app/TypingRig.h"
 #include "tests/support/ModalDriver.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/ShellExecRecorder.h"
 #include "tests/support/TestText.h"
 
@@ -34,6 +35,7 @@ protected:
     GuiAboutDialog() : m_Rig(CTypingRig::Get()), m_hRichEdit(LoadLibraryW(L"RichEd20"))
     {
         m_Rig.Start({L"ab"});
+        TKTest::CopyProgramFiles(m_Rig);
         EXPECT_TRUE(TKTest::LoadLanguage(m_Lang, L"English"));
         m_Rig.Main().SetpLangTable(&m_Lang);
     }
@@ -73,6 +75,7 @@ TEST_F(GuiAboutDialog, ShowsTheProgramAndOpensItsPagesAndHelp)
     TKTest::CHelpRecorder help;
     wchar_t version[TK::VERSION_TEXT_SIZE] = {};
     ASSERT_EQ(1, GetAppVersion(version));
+    ASSERT_NE(L'\0', version[0]);
     HWND owner = nullptr;
     OpenAbout({[&](HWND dialog) {
         owner = GetWindow(dialog, GW_OWNER);
@@ -83,6 +86,13 @@ TEST_F(GuiAboutDialog, ShowsTheProgramAndOpensItsPagesAndHelp)
         EXPECT_EQ(L"Feedback..", ItemText(dialog, IDC_FEEDBACK));
         EXPECT_EQ(L"Help", ItemText(dialog, TK::CDialog::ID_HELP));
         EXPECT_EQ(TK::GetWebSite(), ItemText(dialog, IDC_WEB_LINK));
+        // The program icon at (24, 24): not the background alone.
+        TKTest::CScreenshot shot;
+        POINT corner = {CDlgAbout::ICON_X, CDlgAbout::ICON_Y};
+        ClientToScreen(dialog, &corner);
+        const RECT icon = {corner.x, corner.y, corner.x + 32, corner.y + 32};
+        if (shot.Take())
+            EXPECT_LT(shot.Count(icon, RGB(253, 253, 255), 2), 32 * 32 * 3 / 4);
         for (UINT id : {IDC_UPDATE, IDC_ONLINE_TEST, IDC_TYPING_INSTRUCTIONS})
             SendMessageW(dialog, WM_COMMAND, id, 0);
         // The link opens the site.
@@ -103,8 +113,8 @@ TEST_F(GuiAboutDialog, ShowsTheProgramAndOpensItsPagesAndHelp)
     EXPECT_EQ(1, m_Rig.Main().GetPause()) << "typing waits while the box is open";
 }
 
-// The first opening keeps the template's place; closing stores where the
-// box was, and the next opening comes back there.
+// The first opening keeps the template's place (centred); closing stores
+// where the box was, and the next opening comes back there.
 TEST_F(GuiAboutDialog, ComesBackWhereItWasClosed)
 {
     CWinPos& place = *m_Rig.Doc().GetWinPos();
@@ -120,9 +130,10 @@ TEST_F(GuiAboutDialog, ComesBackWhereItWasClosed)
     EXPECT_NE(0, first.left);
     EXPECT_EQ(TK::CRect(moved), place.m_AboutDlg);
     RECT again = {};
+    // Enter is Ok's (no web page opens: no recorder expects one).
     OpenAbout({[&](HWND dialog) {
         GetWindowRect(dialog, &again);
-        TKTest::PressDialogKey(dialog, VK_ESCAPE);
+        TKTest::PressDialogKey(dialog, VK_RETURN);
     }});
     EXPECT_EQ(TK::CRect(moved), TK::CRect(again));
 }
@@ -138,6 +149,7 @@ TEST_F(GuiAboutDialog, FeedbackIsSentWithWhatTheFormHolds)
     ASSERT_FALSE(info.empty());
     wchar_t version[TK::VERSION_TEXT_SIZE] = {};
     ASSERT_EQ(1, GetAppVersion(version));
+    ASSERT_NE(L'\0', version[0]);
     const std::wstring page = TK::GetWebPage(TK::WEB_PAGE_CONTACTS);
     OpenAbout({[&](HWND about) { TKTest::ClickDialogButton(about, IDC_FEEDBACK); },
                [&](HWND form) {
@@ -161,8 +173,9 @@ TEST_F(GuiAboutDialog, FeedbackIsSentWithWhatTheFormHolds)
                    SendMessageW(form, WM_HELP, 0, 0);
                    EXPECT_TRUE(IsWindowVisible(form)) << "sending leaves the form open";
                    TKTest::PressDialogKey(form, VK_ESCAPE);
-               },
-               [&](HWND about) { TKTest::PressDialogKey(about, VK_ESCAPE); }});
+                   // Then the about box, once it runs again.
+                   PostMessageW(GetWindow(form, GW_OWNER), WM_COMMAND, IDCANCEL, 0);
+               }});
     ASSERT_EQ(2u, shell.Targets().size());
     EXPECT_EQ(page + L"?&feedback=1&ver=" + version, shell.Targets()[0])
         << "every field empty, the description left out";

@@ -94,11 +94,13 @@ TEST_F(GuiDialogLanguages, EveryTextFitsItsControl)
         TK::CIniTable lang;
         ASSERT_TRUE(TKTest::LoadLanguage(lang, language));
         m_Rig.Start({L"The quick brown fox", L"jumps"});
-        TKTest::CopySkins(m_Rig);
+        TKTest::CopyProgramFiles(m_Rig);
         m_Rig.Main().SetpLangTable(&lang);
         const std::wstring name(language);
 
-        auto results = [&](HWND dialog) {
+        // The first attempt shows its marks and characters, the second the
+        // comparison.
+        auto results = [&](HWND dialog, bool first) {
             CDlgResults* dlg = dynamic_cast<CDlgResults*>(TK::CMapDlg::Lookup(dialog));
             ASSERT_NE(nullptr, dlg);
             EXPECT_EQ(std::vector<std::string>(), TKTest::ClippedTexts(dialog));
@@ -109,7 +111,10 @@ TEST_F(GuiDialogLanguages, EveryTextFitsItsControl)
             RECT right = TKTest::ItemRect(dialog, IDCANCEL);
             EXPECT_LT(left.right, middle.left);
             EXPECT_LT(middle.right, right.left);
-            Shoot(dialog, L"results-statistic-" + name);
+            if (!first) {
+                Shoot(dialog, L"results-statistic-" + name);
+                return;
+            }
             SendMessageW(dialog, WM_COMMAND, IDC_TAB_TEXT, 0);
             Shoot(dialog, L"results-text-" + name);
             SendMessageW(dialog, WM_COMMAND, IDC_TAB_CHARACTERS, 0);
@@ -117,18 +122,22 @@ TEST_F(GuiDialogLanguages, EveryTextFitsItsControl)
         };
         {
             // Two attempts, the first with errors.
-            CModalDriver driver({[](HWND d) { TKTest::PressDialogKey(d, VK_RETURN); },
+            CModalDriver driver({[&](HWND d) {
+                                     results(d, true);
+                                     TKTest::PressDialogKey(d, VK_RETURN);
+                                 },
                                  [&](HWND d) {
-                                     results(d);
+                                     results(d, false);
                                      TKTest::PressDialogKey(d, VK_RETURN);
                                  }});
-            m_Rig.Press(Ch(L'q'));
-            for (const wchar_t* attempt : {L"Tha quick brawn fox", L"The quick brown fox"})
+            for (const wchar_t* attempt : {L"Tha quick brawn fox", L"The quick brown fox"}) {
+                m_Rig.Press(Ch(L'q')); // the pause ends
                 for (const wchar_t* c = attempt; *c; ++c) {
                     m_Rig.Press(Ch(*c));
                     if (c[0] != L"The quick brown fox"[c - attempt])
                         m_Rig.Press(Ch(L"The quick brown fox"[c - attempt]));
                 }
+            }
             EXPECT_EQ(2u, driver.Handled());
         }
         {
@@ -143,10 +152,12 @@ TEST_F(GuiDialogLanguages, EveryTextFitsItsControl)
                                                TKTest::ClippedTexts(form));
                                      Shoot(form, L"feedback-" + name);
                                      TKTest::PressDialogKey(form, VK_ESCAPE);
-                                 },
-                                 [](HWND about) { TKTest::PressDialogKey(about, VK_ESCAPE); }});
+                                     // Then the about box, once it runs again.
+                                     PostMessageW(GetWindow(form, GW_OWNER), WM_COMMAND,
+                                                  IDCANCEL, 0);
+                                 }});
             m_Rig.Main().OnCommand(0, 609, nullptr);
-            EXPECT_EQ(3u, driver.Handled());
+            EXPECT_EQ(2u, driver.Handled());
         }
     }
 }

@@ -69,7 +69,7 @@ protected:
     void Begin(const std::vector<std::wstring>& lessons)
     {
         m_Rig.Start(lessons);
-        TKTest::CopySkins(m_Rig);
+        TKTest::CopyProgramFiles(m_Rig);
         m_Rig.Main().SetpLangTable(&m_Lang);
         m_Rig.Press(Ch(L'q'));
         ASSERT_EQ(0, m_Rig.Main().GetPause());
