@@ -2,6 +2,7 @@
 
 #include "app/core/TastiroApp.h"
 #include "app/dialogs/DlgAbout.h"
+#include "app/dialogs/DlgNewUser.h"
 #include "app/dialogs/DlgSelectUser.h"
 #include "app/dialogs/DlgWizard.h"
 
@@ -18,6 +19,17 @@ int RunSelectUser(HWND owner, CTastiroApp* app, std::wstring& nick)
     if (dialog.DoModal() != 1 || !dialog.GetChosenNick())
         return 0;
     nick = dialog.GetChosenNick();
+    return 1;
+}
+
+int RunUserDialog(HWND owner, CHeaderDoc& header, int newUser)
+{
+    CDlgNewUser dialog(owner, newUser == 1 ? CDlgNewUser::MODE_NEW : CDlgNewUser::MODE_PROPERTIES);
+    if (newUser != 1)
+        dialog.GetHeader() = header;
+    if (dialog.DoModal() != 1)
+        return 0;
+    header = dialog.GetHeader();
     return 1;
 }
 

@@ -7,6 +7,7 @@
 
 #include <string>
 
+class CHeaderDoc;
 class CMainWnd;
 class CTastiroApp;
 class CTastiroDoc;
@@ -18,6 +19,11 @@ int RunWizard(HWND owner, CTastiroApp* app);
 // User selection over `owner`; 1 with the chosen nick in `nick`, else 0
 // (the present user stays).
 int RunSelectUser(HWND owner, CTastiroApp* app, std::wstring& nick);
+
+// The user dialog editing `header`: a new user (`newUser` 1) or the
+// properties of one; 1 after Ok, with the edited header in `header`, which
+// is left as it was otherwise.
+int RunUserDialog(HWND owner, CHeaderDoc& header, int newUser);
 
 // Options of the document; 1 when they were applied (the caller applies
 // them to the window). Stand-in: nothing changes, result 0.

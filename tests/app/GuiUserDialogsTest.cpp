@@ -263,6 +263,15 @@ TEST_F(GuiUserDialogs, PropertiesOpenWithTheUsersTextsAndCancelEndsWithTwo)
         });
         EXPECT_EQ(c.result, result);
         EXPECT_STREQ(L"Robert", dialog.GetHeader().GetNick());
+        // The caller's header changes only after Ok.
+        CHeaderDoc edited = bob;
+        CModalDriver driver({[&](HWND d) {
+            SetDlgItemTextW(d, CDlgNewUser::ID_NICK, L"Rob");
+            TKTest::PressDialogKey(d, c.end);
+        }});
+        EXPECT_EQ(c.result == 1 ? 1 : 0, RunUserDialog(GetDesktopWindow(), edited, 2));
+        EXPECT_STREQ(c.result == 1 ? L"Rob" : L"Bob", edited.GetNick());
+        EXPECT_STREQ(L"Bob Lee", edited.GetFullName());
     }
 }
 
