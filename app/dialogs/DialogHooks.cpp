@@ -1,15 +1,36 @@
 #include "app/dialogs/DialogHooks.h"
 
+#include "app/core/TastiroApp.h"
 #include "app/dialogs/DlgAbout.h"
+#include "app/dialogs/DlgNewUser.h"
+#include "app/dialogs/DlgSelectUser.h"
+#include "app/dialogs/DlgWizard.h"
 
-int RunWizard(HWND, CTastiroDoc*)
+int RunWizard(HWND owner, CTastiroApp* app)
 {
+    CDlgWizard wizard(owner, app);
+    wizard.SetpDoc(app ? app->GetDoc() : nullptr);
+    return wizard.DoModal() == 1 ? 1 : 0;
+}
+
+int RunSelectUser(HWND owner, CTastiroApp* app, std::wstring& nick)
+{
+    CDlgSelectUser dialog(owner, app);
+    if (dialog.DoModal() != 1 || !dialog.GetChosenNick())
+        return 0;
+    nick = dialog.GetChosenNick();
     return 1;
 }
 
-int RunSelectUser(HWND, CTastiroApp*, std::wstring&)
+int RunUserDialog(HWND owner, CHeaderDoc& header, int newUser)
 {
-    return 0;
+    CDlgNewUser dialog(owner, newUser == 1 ? CDlgNewUser::MODE_NEW : CDlgNewUser::MODE_PROPERTIES);
+    if (newUser != 1)
+        dialog.GetHeader() = header;
+    if (dialog.DoModal() != 1)
+        return 0;
+    header = dialog.GetHeader();
+    return 1;
 }
 
 int RunOptions(HWND, CTastiroDoc*)

@@ -7,17 +7,23 @@
 
 #include <string>
 
+class CHeaderDoc;
 class CMainWnd;
 class CTastiroApp;
 class CTastiroDoc;
 
-// First-run wizard over `owner`, editing the document; 1 when it ended
-// with OK. Stand-in: the document stays as it is, result 1.
-int RunWizard(HWND owner, CTastiroDoc* doc);
+// The first-run wizard over `owner`, editing the application's document
+// (every choice is kept however it ends); 1 after "Finish".
+int RunWizard(HWND owner, CTastiroApp* app);
 
-// User selection; 1 with the chosen nick in `nick`, else 0 (cancelled).
-// Stand-in: cancelled, so the user of the settings stays.
+// User selection over `owner`; 1 with the chosen nick in `nick`, else 0
+// (the present user stays).
 int RunSelectUser(HWND owner, CTastiroApp* app, std::wstring& nick);
+
+// The user dialog editing `header`: a new user (`newUser` 1) or the
+// properties of one; 1 after Ok, with the edited header in `header`, which
+// is left as it was otherwise.
+int RunUserDialog(HWND owner, CHeaderDoc& header, int newUser);
 
 // Options of the document; 1 when they were applied (the caller applies
 // them to the window). Stand-in: nothing changes, result 0.
