@@ -19,6 +19,8 @@ function(tastiro_add_staged_file file)
         cmake_language(DEFER CALL tastiro_add_stage_target)
     endif()
     set_property(DIRECTORY APPEND PROPERTY TASTIRO_STAGED_FILES ${file})
+    # Every file of the folder, for the packages made from it.
+    set_property(GLOBAL APPEND PROPERTY TASTIRO_ALL_STAGED_FILES ${file})
 endfunction()
 
 function(tastiro_add_stage_target)
@@ -61,6 +63,7 @@ function(tastiro_add_program_target)
         list(APPEND stamps ${stamp})
     endforeach()
     add_custom_target(program ALL DEPENDS ${stamps})
+    set_property(GLOBAL APPEND PROPERTY TASTIRO_ALL_STAGED_FILES ${stamps})
     # The staging targets of directories not yet finished are made at their
     # end, so they are attached at the end of the top directory.
     cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL tastiro_attach_stage_targets)
@@ -156,4 +159,53 @@ function(tastiro_add_resource_icons rc_file picture_dir)
     set_source_files_properties(${rc_file} PROPERTIES
         OBJECT_DEPENDS "${icons}"
         INCLUDE_DIRECTORIES ${icon_dir})
+endfunction()
+
+# Packs the program folder when one of its files changed: the portable zip
+# (top folder "Tastiro") and, when NSIS's makensis is found, the installer.
+# Targets "zip" and "installer"; the file names go to TASTIRO_ZIP and
+# TASTIRO_INSTALLER (empty without makensis).
+function(tastiro_add_package_targets)
+    get_property(inputs GLOBAL PROPERTY TASTIRO_ALL_STAGED_FILES)
+    set(zip ${CMAKE_BINARY_DIR}/Tastiro-${PROJECT_VERSION}.zip)
+    # Names outside ASCII (lesson files) go into the zip as UTF-8, marked
+    # so, whatever the build's locale.
+    set(utf8)
+    if(CMAKE_HOST_UNIX)
+        set(utf8 ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8)
+    endif()
+    add_custom_command(OUTPUT ${zip}
+        COMMAND ${CMAKE_COMMAND} -E rm -f ${zip}
+        COMMAND ${utf8} ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip Tastiro
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+        DEPENDS ${inputs}
+        COMMENT "Packing ${zip}"
+        VERBATIM)
+    add_custom_target(zip DEPENDS ${zip})
+    add_dependencies(zip program)
+    set(TASTIRO_ZIP ${zip} PARENT_SCOPE)
+
+    set(programs_x86 "ProgramFiles(x86)")
+    find_program(TASTIRO_MAKENSIS NAMES makensis
+        PATHS "$ENV{ProgramFiles}/NSIS" "$ENV{${programs_x86}}/NSIS")
+    if(NOT TASTIRO_MAKENSIS)
+        message(STATUS "makensis not found: no installer target")
+        set(TASTIRO_INSTALLER "" PARENT_SCOPE)
+        return()
+    endif()
+    set(setup ${CMAKE_BINARY_DIR}/Tastiro-${PROJECT_VERSION}-setup.exe)
+    set(list ${CMAKE_BINARY_DIR}/installer/Files.nsh)
+    set(script ${PROJECT_SOURCE_DIR}/installer/Tastiro.nsi)
+    get_property(icon GLOBAL PROPERTY TASTIRO_PROGRAM_ICON)
+    add_custom_command(OUTPUT ${setup}
+        COMMAND ${CMAKE_COMMAND} -DFOLDER=${TASTIRO_FOLDER} -DOUTPUT=${list}
+                -P ${PROJECT_SOURCE_DIR}/installer/FileList.cmake
+        COMMAND ${TASTIRO_MAKENSIS} -V2 -WX -INPUTCHARSET UTF8 -DPROGRAM_DIR=${TASTIRO_FOLDER} -DFILE_LIST=${list}
+                -DOUTFILE=${setup} -DICON=${icon} -DWEB_SITE=${TASTIRO_WEB_SITE} ${script}
+        DEPENDS ${inputs} ${script} ${PROJECT_SOURCE_DIR}/installer/FileList.cmake ${icon}
+        COMMENT "Building the installer ${setup}"
+        VERBATIM)
+    add_custom_target(installer DEPENDS ${setup})
+    add_dependencies(installer program)
+    set(TASTIRO_INSTALLER ${setup} PARENT_SCOPE)
 endfunction()

@@ -22,7 +22,7 @@ TK_PACKAGES=(
     googletest
     wine64 wine fonts-wine fonts-liberation fonts-dejavu-core
     libgl1-mesa-dri xvfb xauth xdotool x11-utils x11-apps imagemagick
-    fp-utils
+    fp-utils nsis
 )
 
 tk_log() { printf '%s\n' "$*" >&2; }

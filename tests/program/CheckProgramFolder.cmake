@@ -40,7 +40,7 @@ endif()
 
 if(CHMLS)
     execute_process(COMMAND ${CHMLS} -p -n list ${FOLDER}/Tastiro.chm OUTPUT_VARIABLE pages)
-    if(NOT pages MATCHES "html/index.htm")
+    if(NOT pages MATCHES "/index.html")
         message(SEND_ERROR "the help file has no start page")
     endif()
 endif()

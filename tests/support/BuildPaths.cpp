@@ -12,12 +12,16 @@ std::wstring GetTestProgramFolder()
     return folder.substr(0, folder.find_last_of(L"\\/") + 1);
 }
 
+std::wstring GetBuildFolder()
+{
+    // Test programs live in build\bin\.
+    std::wstring bin = GetTestProgramFolder();
+    return bin.substr(0, bin.find_last_of(L"\\/", bin.size() - 2) + 1);
+}
+
 std::wstring GetProgramFolder()
 {
-    // Test programs live in build\bin\, beside the program folder.
-    std::wstring bin = GetTestProgramFolder();
-    std::wstring build = bin.substr(0, bin.find_last_of(L"\\/", bin.size() - 2) + 1);
-    return build + L"Tastiro\\";
+    return GetBuildFolder() + L"Tastiro\\";
 }
 
 } // namespace TKTest

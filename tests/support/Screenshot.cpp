@@ -10,24 +10,6 @@ namespace TKTest {
 
 namespace {
 
-// Wine's kernel32 export: the host path of a Windows path, from the process
-// heap.
-typedef char*(CDECL* UnixFileName)(const wchar_t* path);
-
-std::string HostPath(const std::wstring& path)
-{
-    UnixFileName convert = reinterpret_cast<UnixFileName>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
-    if (!convert)
-        return std::string();
-    char* host = convert(path.c_str());
-    if (!host)
-        return std::string();
-    std::string result(host);
-    HeapFree(GetProcessHeap(), 0, host);
-    return result;
-}
-
 unsigned long Card32(const std::string& bytes, size_t at)
 {
     unsigned long v = 0;

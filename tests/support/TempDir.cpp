@@ -101,4 +101,31 @@ std::vector<std::wstring> ListFolder(const std::wstring& path)
     return names;
 }
 
+namespace {
+
+void AddTree(const std::wstring& root, const std::wstring& prefix,
+             std::vector<std::wstring>& entries)
+{
+    for (const std::wstring& name : ListFolder(root + L"\\" + prefix)) {
+        const std::wstring relative = prefix + name;
+        const DWORD attributes = GetFileAttributesW((root + L"\\" + relative).c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            entries.push_back(relative + L"\\");
+            AddTree(root, relative + L"\\", entries);
+        } else {
+            entries.push_back(relative);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<std::wstring> ListTree(const std::wstring& path)
+{
+    std::vector<std::wstring> entries;
+    AddTree(path, L"", entries);
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
 } // namespace TKTest

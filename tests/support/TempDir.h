@@ -30,6 +30,9 @@ std::string ReadFileBytes(const std::wstring& path);
 bool FileExists(const std::wstring& path);
 // The names in a folder (no "." and ".."), sorted.
 std::vector<std::wstring> ListFolder(const std::wstring& path);
+// Everything below a folder as paths relative to it, folders with a
+// trailing backslash (Data\ and Data\a.kbd), sorted.
+std::vector<std::wstring> ListTree(const std::wstring& path);
 // Removes a folder with everything in it.
 void RemoveTree(const std::wstring& path);
 

@@ -32,4 +32,22 @@ int RunUnixCommand(const std::vector<std::string>& argv)
     return static_cast<int>(spawn(pointers.data(), 1));
 }
 
+// Wine's kernel32 export: the host path of a Windows path, from the process
+// heap.
+typedef char*(CDECL* UnixFileName)(const wchar_t* path);
+
+std::string HostPath(const std::wstring& path)
+{
+    UnixFileName convert = reinterpret_cast<UnixFileName>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    if (!convert)
+        return std::string();
+    char* host = convert(path.c_str());
+    if (!host)
+        return std::string();
+    std::string result(host);
+    HeapFree(GetProcessHeap(), 0, host);
+    return result;
+}
+
 } // namespace TKTest

@@ -13,4 +13,7 @@ bool IsRunningUnderWine();
 // status (0 for success), or -1 when not running under Wine.
 int RunUnixCommand(const std::vector<std::string>& argv);
 
+// The host's path of a Windows path under Wine; empty elsewhere.
+std::string HostPath(const std::wstring& path);
+
 } // namespace TKTest
