@@ -1,6 +1,7 @@
 #include "app/dialogs/DialogHooks.h"
 
 #include "app/core/AppPaths.h"
+#include "app/dialogs/DlgOption.h"
 
 #include "tkbase/MsgBox.h"
 
@@ -14,7 +15,13 @@ int RunSelectUser(HWND, CTastiroApp*, std::wstring&)
     return 0;
 }
 
-int RunOptions(HWND, CTastiroDoc*)
+int RunOptions(CMainWnd* mainWnd)
+{
+    CDlgOption dialog(mainWnd);
+    return static_cast<int>(dialog.DoModal());
+}
+
+int RunUserDialog(HWND, CHeaderDoc&, int)
 {
     return 0;
 }

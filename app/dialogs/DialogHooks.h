@@ -7,6 +7,8 @@
 
 #include <string>
 
+class CHeaderDoc;
+class CMainWnd;
 class CTastiroApp;
 class CTastiroDoc;
 
@@ -18,9 +20,13 @@ int RunWizard(HWND owner, CTastiroDoc* doc);
 // Stand-in: cancelled, so the user of the settings stays.
 int RunSelectUser(HWND owner, CTastiroApp* app, std::wstring& nick);
 
-// Options of the document; 1 when they were applied (the caller applies
-// them to the window). Stand-in: nothing changes, result 0.
-int RunOptions(HWND owner, CTastiroDoc* doc);
+// The options dialog over the main window, which it applies the options
+// to; 1 after Ok, 2 after Cancel, 0 when it could not be shown.
+int RunOptions(CMainWnd* mainWnd);
+
+// The user dialog editing `header`: a new user (`newUser` 1) or the
+// properties of one; 1 after Ok. Stand-in: cancelled, result 0.
+int RunUserDialog(HWND owner, CHeaderDoc& header, int newUser);
 
 // About box. Stand-in: a plain message with the program's name and
 // version; result 1.
