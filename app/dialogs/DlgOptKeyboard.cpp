@@ -56,7 +56,7 @@ long SelectedData(HWND tree, HTREEITEM item)
 } // namespace
 
 CDlgOptKeyboard::CDlgOptKeyboard(CDlgOption* frame, COptions* options)
-    : CDlgOptionChild(IDD, frame, options), m_hIcons(nullptr), m_bFilling(0)
+    : CDlgOptionChild(IDD, frame, options), m_hIcons(nullptr), m_Place(), m_bFilling(0)
 {
 }
 
@@ -71,7 +71,7 @@ INT_PTR CDlgOptKeyboard::OnInitDialog()
 {
     m_hIcons = MakeCheckIcons();
     TreeView_SetImageList(Item(ID_LAYOUTS), m_hIcons, TVSIL_NORMAL);
-    RECT place = {};
+    RECT& place = m_Place;
     GetWindowRect(Item(IDC_OPT_KEYBOARD_PLACE), &place);
     MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&place), 2);
     RECT rect = {place.left, place.top, place.right - place.left, place.bottom - place.top};
@@ -218,6 +218,10 @@ void CDlgOptKeyboard::UpdatePreview(int reload)
                 std::wstring(path) + L"\\" + m_pOptions->m_Skin.GetW() + L"\\304.bmp";
             m_pPreview->SetNumColourShema(m_pOptions->m_nColourSchema);
             m_pPreview->LoadBitmapW(picture.c_str(), 1);
+            // A picture gives an element its skin place, which a free
+            // preview has not: it goes back to its own.
+            ::MoveWindow(m_pPreview->GetHandle(), m_Place.left, m_Place.top,
+                         m_Place.right - m_Place.left, m_Place.bottom - m_Place.top, FALSE);
         }
         if (GetPathKeyboardFile(path, m_pOptions->m_Keyboard.GetW()))
             m_pPreview->Load(path);

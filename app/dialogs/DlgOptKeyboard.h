@@ -62,5 +62,6 @@ private:
     std::unique_ptr<TK::CKeyboard> m_pPreview;
     TK::CFileOperation m_Files; // the keyboard files
     HIMAGELIST m_hIcons;        // owned; the layout tree's check states
+    RECT m_Place;               // the preview's, in the page's client area
     int m_bFilling;             // selection notices while filling are not choices
 };

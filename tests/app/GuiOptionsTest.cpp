@@ -550,7 +550,9 @@ TEST_F(GuiOptions, EveryTextFitsItsControlInEveryLanguage)
     const char* shots = std::getenv("TASTIRO_SHOTS");
     EXPECT_EQ(0, Run([&](CMainWnd& window) {
         for (const wchar_t* language : {L"English", L"German", L"French", L"Spanish"}) {
+            // Without animation, so that the colour labels show as well.
             window.GetpDoc()->GetOptions()->m_Language = language;
+            window.GetpDoc()->GetOptions()->m_nAnimation = 0;
             window.ApplyOptions();
             Options(window, [&](HWND dialog) {
                 for (int page = GENERAL; page <= USERS; ++page) {
@@ -577,3 +579,4 @@ TEST_F(GuiOptions, EveryTextFitsItsControlInEveryLanguage)
         }
     }));
 }
+
