@@ -11,7 +11,6 @@
 #include "tktutor/views/LevelKX.h"
 #include "tkui/CommonDlg.h"
 
-#include <cstring>
 #include <cwchar>
 
 namespace {
@@ -79,14 +78,15 @@ INT_PTR CDlgOptGeneral::OnInitDialog()
     // The learner's lesson at the place reached, with one mistyped
     // character behind it when there is room, so that every colour shows.
     CTastiroDoc* doc = m_pFrame->GetpDoc();
-    const char* text = doc->GetTextA();
-    const size_t length = std::strlen(text);
+    // A copy: the document's text goes when another user is activated.
+    m_Text = doc->GetTextA();
+    const size_t length = m_Text.size();
     const unsigned long index = static_cast<unsigned long>(length > 3 ? 3 : length);
     m_Marks.assign(length + 1, 0);
     if (index > 1)
         m_Marks[1] = 1;
     m_pPreview->SetpStatError(m_Marks.data());
-    m_pPreview->SetMainText(text, index);
+    m_pPreview->SetMainText(m_Text.c_str(), index);
     return 1;
 }
 

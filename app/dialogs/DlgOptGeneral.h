@@ -5,6 +5,7 @@
 
 #include "app/dialogs/DlgOptionChild.h"
 
+#include <string>
 #include <vector>
 
 namespace TK {
@@ -36,5 +37,6 @@ private:
     void DrawColourButton(const DRAWITEMSTRUCT* item);
 
     TK::CBaseInput* m_pPreview; // owned
+    std::string m_Text;         // the preview's lesson text
     std::vector<short> m_Marks; // the preview's error marks
 };

@@ -50,6 +50,16 @@ int AddPicture(HIMAGELIST list, const CHeaderDoc& user, int size)
     return index;
 }
 
+// 1 when a file can be made in `folder` (a probe, removed at once).
+int CanWrite(const wchar_t* folder)
+{
+    wchar_t probe[MAX_PATH];
+    if (!GetTempFileNameW(folder, L"tst", 0, probe))
+        return 0;
+    DeleteFileW(probe);
+    return 1;
+}
+
 } // namespace
 
 CDlgOptUsers::UserDialog CDlgOptUsers::s_pUserDialog = RunUserDialog;
@@ -69,6 +79,7 @@ CDlgOptUsers::CDlgOptUsers(CDlgOption* frame, COptions* options)
 
 CDlgOptUsers::~CDlgOptUsers()
 {
+    // The list goes before its pictures.
     if (m_hWnd)
         ::DestroyWindow(m_hWnd);
     if (m_hLarge)
@@ -308,14 +319,14 @@ void CDlgOptUsers::OnSetNewUserPath()
     const std::wstring title = Lang("SelectPathToUserData");
     if (!app || !TK::PathBrowseDlg(m_hWnd, BROWSE_FLAGS, title.c_str(), nullptr, folder))
         return;
-    if (!*folder) {
-        Confirm(L"Access is denied.", L"Access is denied. Try another folder, please.");
-        return;
-    }
     if (_wcsicmp(folder, app->GetIniValue("UserPath")) == 0)
         return;
     if (!TK::ReviseFolder(folder)) {
         Confirm(L"Bad Path Name.", std::wstring(L"Bad Path Name: ") + folder);
+        return;
+    }
+    if (!CanWrite(folder)) {
+        Confirm(L"Access is denied.", L"Access is denied. Try another folder, please.");
         return;
     }
     // The current user goes along as the program holds it now.

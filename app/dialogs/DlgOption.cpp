@@ -99,8 +99,9 @@ INT_PTR CDlgOption::OnInitDialog()
     FillTree();
     OnTranslate();
     TK::SelectTreeItem(GetDlgItem(m_hWnd, IDC_OPT_TREE), static_cast<long>(s_nPage));
-    // The selection notice may not come when the item was selected already.
-    SelectPage(s_nPage);
+    // The selection notice does not come when the item was selected already.
+    if (!GetPage(s_nPage))
+        SelectPage(s_nPage);
     return 1;
 }
 

@@ -4,9 +4,13 @@
 // main window applies. The program folder is the staged one (languages,
 // keyboards, skin); the application data is a fresh folder.
 #include "tests/app/AppChecks.h"
+#include "tests/app/MainSkin.h"
+#include "tests/app/UserFixtures.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/CommonDlgRecorder.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/LayoutSimulator.h"
+#include "tests/support/ShellExecRecorder.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestText.h"
 #include "tests/support/UnixCommand.h"
@@ -284,14 +288,42 @@ int TextOverflow(HWND control)
     return wider > taller ? wider : taller;
 }
 
+// Copies the folder `from` with everything in it to `to`.
+bool CopyTree(const std::wstring& from, const std::wstring& to)
+{
+    if (!CreateDirectoryW(to.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+        return false;
+    WIN32_FIND_DATAW found = {};
+    HANDLE search = FindFirstFileW((from + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return false;
+    bool copied = true;
+    do {
+        const std::wstring name = found.cFileName;
+        if (name == L"." || name == L"..")
+            continue;
+        const std::wstring source = from + L"\\" + name;
+        const std::wstring target = to + L"\\" + name;
+        copied = copied && ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                                ? CopyTree(source, target)
+                                : CopyFileW(source.c_str(), target.c_str(), FALSE) != FALSE);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return copied;
+}
+
 class GuiOptions : public testing::Test {
 protected:
-    GuiOptions() { SetAppFolders(m_Base.Path().c_str(), TKTest::GetProgramFolder().c_str()); }
-    ~GuiOptions() override
+    // The program folder: the shipped languages, keyboards, scene, skin and
+    // pictures, and one lesson (the program writes lesson folders there).
+    GuiOptions()
     {
-        SetAppFolders(nullptr, nullptr);
-        CDlgOptUsers::SetUserDialog(nullptr);
+        const std::wstring shipped = TKTest::GetProgramFolder();
+        for (const wchar_t* folder : {L"Language", L"Data", L"Skin", L"Avatars"})
+            EXPECT_TRUE(CopyTree(shipped + L"\\" + folder, m_Folders.Program() + L"\\" + folder));
+        EXPECT_TRUE(TKTest::WriteLesson(m_Folders.Program(), "01e03003901e030"));
     }
+    ~GuiOptions() override { CDlgOptUsers::SetUserDialog(nullptr); }
 
     // The whole program; `steps` run once its window is up and end it.
     int Run(std::function<void(CMainWnd&)> steps)
@@ -322,11 +354,11 @@ protected:
 
     std::wstring UserFile(const std::wstring& name) const
     {
-        return m_Base.File(L"Tastiro\\User\\" + name);
+        return m_Folders.UserFile(name);
     }
 
     TKTest::CLayoutSimulator m_Layouts{{L"00000409", L"00000407"}};
-    TKTest::CTempDir m_Base;
+    TKTest::CAppFolders m_Folders;
 };
 
 } // namespace
@@ -347,6 +379,13 @@ TEST_F(GuiOptions, OkKeepsWhatThePagesChangedSavesItAndTheWindowAppliesIt)
             Click(page, 4013); // animation off: the colours appear
             EXPECT_TRUE(IsWindowVisible(GetDlgItem(page, 4097)));
             Click(page, 4105);
+            {
+                TKTest::CCommonDlgRecorder colours;
+                colours.AnswerColour(RGB(10, 20, 30));
+                Click(page, 4097);
+                ASSERT_EQ(1u, colours.ColourCalls().size());
+                EXPECT_EQ(0xFFFFFFu, colours.ColourCalls()[0]) << "starts on the background";
+            }
             page = Choose(dialog, KEYBOARD);
             HWND views = GetDlgItem(page, 4095);
             TreeView_SelectItem(views, TreeItem(views, 1)); // flat
@@ -362,6 +401,7 @@ TEST_F(GuiOptions, OkKeepsWhatThePagesChangedSavesItAndTheWindowAppliesIt)
         EXPECT_EQ(1, options->m_nTypeLetterZone);
         EXPECT_EQ(1, options->m_nTypeView);
         EXPECT_EQ(1, options->m_nContrast);
+        EXPECT_EQ(RGB(10, 20, 30), options->m_nColour1);
         // The window took them.
         auto* view = dynamic_cast<TK::CBaseInput*>(window.GetSkinByID(303));
         ASSERT_NE(nullptr, view);
@@ -457,6 +497,8 @@ TEST_F(GuiOptions, UsersAreAddedRefusedActivatedAndRemoved)
             EXPECT_EQ(1, ListView_GetItemCount(list));
             EXPECT_FALSE(Enabled(page, 4029));
             EXPECT_FALSE(Enabled(page, 4028));
+            Click(page, 4030);
+            EXPECT_STREQ(L"1", g_pApp->GetIniValue("ShowSelectUser")) << "at once";
 
             g_NewNick = L"Anna";
             Click(page, 4027);
@@ -493,6 +535,56 @@ TEST_F(GuiOptions, UsersAreAddedRefusedActivatedAndRemoved)
             EXPECT_EQ(1, ListView_GetItemCount(list));
             EXPECT_FALSE(TKTest::FileExists(UserFile(L"Anna.sta")));
             EXPECT_FALSE(Enabled(page, 4028));
+        });
+    }));
+}
+
+TEST_F(GuiOptions, TheUserFolderMovesWithTheFilesAndComesBack)
+{
+    TKTest::CTempDir elsewhere;
+    // The folder browser gives folders that exist.
+    const std::wstring folder = elsewhere.File(L"Typing users");
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+    EXPECT_EQ(0, Run([&](CMainWnd& window) {
+        Options(window, [&](HWND dialog) {
+            HWND page = Choose(dialog, USERS);
+            TKTest::CCommonDlgRecorder folders;
+            folders.AnswerFolder(folder);
+            Click(page, 4064);
+            ASSERT_EQ(1u, folders.FolderCalls().size());
+            EXPECT_EQ(L"Choose the folder for the user files", folders.FolderCalls()[0].title);
+            EXPECT_EQ(folder, Text(GetDlgItem(page, 4062)));
+            EXPECT_TRUE(TKTest::FileExists(folder + L"\\Guest.sta"));
+            EXPECT_FALSE(TKTest::FileExists(UserFile(L"Guest.sta")));
+            Click(page, 4065);
+            EXPECT_EQ(m_Folders.UserData(), Text(GetDlgItem(page, 4062)));
+            EXPECT_TRUE(TKTest::FileExists(UserFile(L"Guest.opt")));
+            EXPECT_FALSE(TKTest::FileExists(folder + L"\\Guest.opt"));
+        });
+    }));
+}
+
+TEST_F(GuiOptions, TheSkinPageShowsThePreviewAndOpensTheSkinsOnTheWeb)
+{
+    EXPECT_EQ(0, Run([&](CMainWnd& window) {
+        Options(window, [](HWND dialog) {
+            HWND page = Choose(dialog, SKINS);
+            HWND preview = GetDlgItem(page, 3002);
+            ASSERT_NE(nullptr, preview);
+            EXPECT_TRUE(IsWindowVisible(preview));
+            EXPECT_NE(nullptr, GetWindow(preview, GW_CHILD)) << "the skin's elements";
+            HWND tree = GetDlgItem(page, 4008);
+            wchar_t text[64] = {};
+            TVITEMW item = {TVIF_TEXT, TreeView_GetSelection(tree)};
+            item.pszText = text;
+            item.cchTextMax = 64;
+            ASSERT_TRUE(TreeView_GetItem(tree, &item));
+            EXPECT_STREQ(L"Default", text);
+            TKTest::CShellExecRecorder web;
+            Click(page, 4010);
+            ASSERT_EQ(1u, web.Targets().size());
+            const std::wstring& target = web.Targets()[0];
+            EXPECT_EQ(L"/skins.html", target.substr(target.size() - 11));
         });
     }));
 }
