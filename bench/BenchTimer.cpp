@@ -2,6 +2,8 @@
 
 #include "tkbase/Platform.h"
 
+#include <psapi.h>
+
 #include <cstdio>
 
 namespace TKBench {
@@ -25,6 +27,41 @@ double TimePerRunMs(const std::function<void()>& work, double minSeconds, int mi
         elapsed = Now() - start;
     } while (elapsed < minSeconds || runs < minRuns);
     return elapsed * 1000.0 / runs;
+}
+
+namespace {
+
+double Seconds(const FILETIME& t)
+{
+    ULARGE_INTEGER value;
+    value.LowPart = t.dwLowDateTime;
+    value.HighPart = t.dwHighDateTime;
+    return static_cast<double>(value.QuadPart) / 1e7; // 100 ns units
+}
+
+} // namespace
+
+double MsSinceProcessStart()
+{
+    FILETIME created, ended, kernel, user, now;
+    GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user);
+    GetSystemTimePreciseAsFileTime(&now);
+    return (Seconds(now) - Seconds(created)) * 1000.0;
+}
+
+double CpuSeconds()
+{
+    FILETIME created, ended, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user);
+    return Seconds(kernel) + Seconds(user);
+}
+
+double ResidentMB()
+{
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof(counters);
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters));
+    return static_cast<double>(counters.WorkingSetSize) / (1024.0 * 1024.0);
 }
 
 void Report(const std::string& name, double value, const std::string& unit)

@@ -13,4 +13,5 @@ tk_update_prefix
 tk_set_window_management
 tk_configure
 tk_build --target program
-cmake --build "$TK_BUILD" --target bench
+cmake --build "$TK_BUILD" --target bench bench_glfloor bench_program
+TK_BUILD="$TK_BUILD" TK_WINE="$TK_WINE" "$(dirname "$0")/../bench/program-figures.sh"

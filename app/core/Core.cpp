@@ -38,11 +38,6 @@ const DeadKeyRow kDeadKeys[] = {
     {L'~', L"ANOano", L"\u00C3\u00D1\u00D5\u00E3\u00F1\u00F5"},
 };
 
-bool IsShiftDown()
-{
-    return (GetKeyState(VK_SHIFT) & 0x8000) != 0;
-}
-
 } // namespace
 
 CCore::CCore(CTastiroDoc* doc)
@@ -72,18 +67,23 @@ wchar_t CCore::Compose(wchar_t accent, wchar_t ch)
     return ch;
 }
 
-int CCore::Translate(UINT virtualKey, UINT scanCode, wchar_t* ch)
+int CCore::Translate(UINT virtualKey, UINT scanCode, const BYTE* keyState, wchar_t* ch)
 {
-    BYTE state[256] = {};
-    GetKeyboardState(state);
     wchar_t buffer[4] = {};
-    const int n = TK::KeyboardApi().ToUnicode(virtualKey, scanCode, state, buffer, 4,
+    const int n = TK::KeyboardApi().ToUnicode(virtualKey, scanCode, keyState, buffer, 4,
                                               KEEP_KEYBOARD_STATE);
     *ch = n != 0 ? buffer[0] : 0;
     return n < 0 ? -1 : (n > 0 ? 1 : 0);
 }
 
 void CCore::OnKeyDown(UINT virtualKey, UINT, UINT flags)
+{
+    BYTE state[256] = {};
+    GetKeyboardState(state);
+    OnKeyDown(virtualKey, flags, state);
+}
+
+void CCore::OnKeyDown(UINT virtualKey, UINT flags, const BYTE* keyState)
 {
     if (!m_pDoc)
         return;
@@ -95,7 +95,7 @@ void CCore::OnKeyDown(UINT virtualKey, UINT, UINT flags)
         m_pBaseInput->SetMainText(text, m_pDoc->GetLetterIndex());
 
     wchar_t ch = 0;
-    const int n = Translate(virtualKey, flags & 0xFF, &ch);
+    const int n = Translate(virtualKey, flags & 0xFF, keyState, &ch);
     if (n < 0) {
         m_chDeadKey = ch;
         return;
@@ -133,7 +133,7 @@ void CCore::OnKeyDown(UINT virtualKey, UINT, UINT flags)
     }
     // Keys without a character (arrows, Caps Lock, Shift) are not typed;
     // with Shift held a wrong character is the capital's Shift, not an error.
-    if (n == 0 || IsShiftDown())
+    if (n == 0 || (keyState[VK_SHIFT] & 0x80))
         return;
     if (sound)
         TK::SoundKeyWrong();
@@ -158,8 +158,7 @@ void CCore::ShowNextLetter(const wchar_t* expected)
             m_pBaseInput->SetPart(static_cast<unsigned short>(m_pGoodBar->GetUsedRate()));
         m_pBaseInput->ResetSpeedLetter();
     }
-    if (m_pLetterBar)
-        m_pLetterBar->Reset();
+    ResetLetterBar();
     if (m_pBaseInput)
         m_pBaseInput->SetMainText(m_pDoc->GetTextA(), m_pDoc->GetLetterIndex());
     if (m_pKeyboard)
@@ -212,6 +211,13 @@ const wchar_t* CCore::NextLesson()
     return m_pDoc->GetCurrentLetter();
 }
 
+void CCore::ResetLetterBar()
+{
+    // An empty bar is not repainted.
+    if (m_pLetterBar && m_pLetterBar->GetUsedStep())
+        m_pLetterBar->Reset();
+}
+
 void CCore::ResetWord()
 {
     m_bWordError = 0;
@@ -223,8 +229,7 @@ void CCore::AddError()
     m_pDoc->AddBadChar();
     if (m_pErrorBar)
         m_pErrorBar->AddStep();
-    if (m_pLetterBar)
-        m_pLetterBar->Reset();
+    ResetLetterBar();
     m_bWordError = 1;
 }
 

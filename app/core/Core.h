@@ -30,6 +30,9 @@ public:
     // One key-down while typing: `flags` is the high word of lParam, whose
     // low byte is the scan code; `repeat` is not used.
     void OnKeyDown(UINT virtualKey, UINT repeat, UINT flags);
+    // The same with the thread's keyboard state of the key (256 entries,
+    // GetKeyboardState), read once by the caller.
+    void OnKeyDown(UINT virtualKey, UINT flags, const BYTE* keyState);
     // Ends the lesson: letter statistics, the results dialog, then the next
     // lesson or the same one from its start. The new current character, or
     // none without a current layout list or letter statistics.
@@ -58,9 +61,10 @@ private:
     // The character of a key, translated once without touching the
     // system's dead-key state: 1 and the character, -1 and the accent of
     // a dead key, 0 for a key without a character.
-    static int Translate(UINT virtualKey, UINT scanCode, wchar_t* ch);
+    static int Translate(UINT virtualKey, UINT scanCode, const BYTE* keyState, wchar_t* ch);
     // The word that ends at a space of the lesson.
     void CloseWord();
+    void ResetLetterBar();
     // After a correct key: bars, view and keyboard to the next character.
     void ShowNextLetter(const wchar_t* expected);
 

@@ -72,10 +72,12 @@ int CMainWnd::IsOwnTypingKey(const MSG* msg) const
     return msg && m_hWnd && msg->hwnd == m_hWnd && msg->message == WM_KEYDOWN;
 }
 
-void CMainWnd::OnKeyDown(UINT virtualKey, UINT repeat, UINT flags)
+void CMainWnd::OnKeyDown(UINT virtualKey, UINT, UINT flags)
 {
     // Ctrl combinations, AltGr characters among them, are never typed.
-    if (GetKeyState(VK_CONTROL) & 0x8000)
+    BYTE state[256] = {};
+    GetKeyboardState(state);
+    if (state[VK_CONTROL] & 0x80)
         return;
     // The key is translated once, by the engine; the key that ends the
     // pause is not typed.
@@ -86,7 +88,7 @@ void CMainWnd::OnKeyDown(UINT virtualKey, UINT repeat, UINT flags)
         m_Core.SetFlagStart(1);
         return;
     }
-    m_Core.OnKeyDown(virtualKey, repeat, flags);
+    m_Core.OnKeyDown(virtualKey, flags, state);
     if (m_pBaseInput && m_pKeyboard)
         m_pBaseInput->SetLetterZoneParam(m_pKeyboard->GetCurrentKeyColor(),
                                          static_cast<int>(m_pKeyboard->GetCurrentShiftState()));

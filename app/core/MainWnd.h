@@ -172,8 +172,11 @@ protected:
     void DrawTypingKey();
     // The typing view after a timer tick: drawn only when what it shows
     // moved on (the clock's second, the text, an error mark, a moving
-    // scene), and at most once per display refresh.
+    // scene), and at most once per display refresh (a scene once every
+    // two).
     void DrawTypingTick();
+    // A key of what the typing view shows, the scene aside.
+    ULONGLONG TypingViewState();
 
     // The toggle 607 is checked.
     int IsKeyboardOut();

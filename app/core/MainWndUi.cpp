@@ -18,7 +18,6 @@
 #include "tkui/Progress.h"
 #include "tkui/Tray.h"
 
-#include <htmlhelp.h>
 #include <shlwapi.h>
 
 #include <cwchar>
@@ -55,6 +54,37 @@ const UINT SLIDE_TIMER = 2;
 const UINT SLIDE_ELAPSE = 15;   // ms between the nine steps of a slide
 const int SLIDE_STEP = 20;      // pixels per step
 const UINT WM_SLIDE_DONE = WM_APP + 1; // the slide's last step has been laid out
+
+// HTML Help's HtmlHelpW, from the control its registered class names (so the
+// program imports no library of HTML Help); null when it is not installed.
+typedef HWND(WINAPI* HtmlHelpProc)(HWND owner, const wchar_t* file, UINT command, DWORD_PTR data);
+
+HtmlHelpProc HtmlHelpFunction()
+{
+    static HMODULE s_hModule; // kept for the rest of the run
+    static HtmlHelpProc s_pProc;
+    if (s_hModule)
+        return s_pProc;
+    wchar_t path[MAX_PATH] = L"hhctrl.ocx";
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CLASSES_ROOT,
+                      L"CLSID\\{ADB880A6-D8FF-11CF-9377-00AA003B7A11}\\InprocServer32", 0,
+                      KEY_READ, &key) == ERROR_SUCCESS) {
+        wchar_t value[MAX_PATH] = {};
+        DWORD size = sizeof(value) - sizeof(wchar_t);
+        DWORD type = 0;
+        if (RegQueryValueExW(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(value),
+                             &size) == ERROR_SUCCESS &&
+            (type == REG_SZ || type == REG_EXPAND_SZ))
+            ExpandEnvironmentStringsW(value, path, MAX_PATH);
+        RegCloseKey(key);
+    }
+    s_hModule = LoadLibraryW(path);
+    if (s_hModule)
+        s_pProc = reinterpret_cast<HtmlHelpProc>(
+            reinterpret_cast<void*>(GetProcAddress(s_hModule, "HtmlHelpW")));
+    return s_pProc;
+}
 
 } // namespace
 
@@ -396,7 +426,8 @@ int CMainWnd::OnHelp()
     if (!GetPathProgram(path) || !PathAppendW(path, L"Tastiro.chm::"))
         return 1;
     const std::wstring topic = std::wstring(path) + L"/" + page;
-    HtmlHelpW(GetDesktopWindow(), topic.c_str(), HH_DISPLAY_TOPIC, 0);
+    if (HtmlHelpProc help = HtmlHelpFunction())
+        help(GetDesktopWindow(), topic.c_str(), 1 /* HH_DISPLAY_TOPIC */, 0);
     return 1;
 }
 
@@ -561,10 +592,12 @@ void CMainWnd::CreateToolTipTexts()
         {ID_TO_TRAY, 0, "TipToTray", L"Esc"},
     };
     CreateToolTips(GetModuleHandleW(nullptr));
+    // An element the skin lacks (or a view not built yet) has no tip; the
+    // others still get theirs.
     for (const auto& tip : tips) {
         HWND tool = SkinWindow(tip.id, tip.child);
         if (!tool)
-            break;
+            continue;
         std::wstring text = LangText(tip.key);
         if (tip.shortcut)
             text += std::wstring(L", ") + tip.shortcut;
@@ -636,12 +669,23 @@ void CMainWnd::RestorePlacement()
 
 // Drawing the typing view
 
+ULONGLONG CMainWnd::TypingViewState()
+{
+    // What the view shows without a scene: the clock to the second, the
+    // place in the text, the errors.
+    const SYSTEMTIME t = m_pDoc->GetCurTotalTime();
+    const ULONGLONG seconds = (t.wHour * 60ULL + t.wMinute) * 60ULL + t.wSecond;
+    return seconds << 40 ^ static_cast<ULONGLONG>(m_pDoc->GetLetterIndex()) << 20 ^
+           m_pDoc->GetCurBadChar();
+}
+
 void CMainWnd::DrawTypingKey()
 {
-    if (!m_pBaseInput || !m_pBaseInput->GetHandle())
+    if (!m_pBaseInput || !m_pBaseInput->GetHandle() || !m_pDoc)
         return;
     m_pBaseInput->Invalidate(FALSE);
     m_pBaseInput->UpdateWindow();
+    m_nShownState = TypingViewState();
     m_nLastFrame = GetTickCount64();
     m_bFramePending = 0;
 }
@@ -650,18 +694,16 @@ void CMainWnd::DrawTypingTick()
 {
     if (!m_pBaseInput || !m_pDoc)
         return;
-    // What the view shows without a scene: the clock to the second, the
-    // place in the text, the errors.
-    const SYSTEMTIME t = m_pDoc->GetCurTotalTime();
-    const ULONGLONG seconds = (t.wHour * 60ULL + t.wMinute) * 60ULL + t.wSecond;
-    const ULONGLONG state = seconds << 40 ^ static_cast<ULONGLONG>(m_pDoc->GetLetterIndex()) << 20 ^
-                            m_pDoc->GetCurBadChar();
+    const ULONGLONG state = TypingViewState();
     const int moving = m_pBaseInput->HasScene();
     if (!moving && !m_bFramePending && state == m_nShownState)
         return;
     m_nShownState = state;
+    // A moving scene gets every other display refresh: it glides as
+    // smoothly to the eye, for half the drawing.
+    const unsigned period = moving ? 2 * m_nFramePeriod : m_nFramePeriod;
     const ULONGLONG now = GetTickCount64();
-    if (now - m_nLastFrame < m_nFramePeriod) {
+    if (now - m_nLastFrame < period) {
         m_bFramePending = 1;
         return;
     }

@@ -2,6 +2,7 @@
 // real X key events: a whole lesson typed with some wrong keys, the
 // results, the modes, the tray, the end; then the files it wrote, and a
 // second start that goes on where the first ended.
+#include "tests/app/MainSkin.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TempDir.h"
@@ -120,10 +121,13 @@ bool Type(HWND hwnd, const std::string& text)
 // program folder, the account's application-data folder.
 class GuiEndToEnd : public testing::Test {
 protected:
-    GuiEndToEnd() : m_Folder(TKTest::GetProgramFolder())
+    // The program runs from a copy in a folder with a space and a letter
+    // beyond ASCII in its name, as a learner may unpack it.
+    GuiEndToEnd() : m_Folder(m_Place.File(L"Mein Tastiro \u00FC") + L"\\")
     {
         std::wstring program = m_Folder;
         program.pop_back();
+        m_bCopied = TKTest::CopyProgramFolder(program);
         SetAppFolders(nullptr, program.c_str());
         wchar_t appData[MAX_PATH];
         GetPathAppData(appData);
@@ -146,14 +150,17 @@ protected:
                               UserFile(L"Guest.pla").c_str()));
     }
 
+    TKTest::CTempDir m_Place;
     std::wstring m_Folder;
     std::wstring m_AppData;
+    bool m_bCopied;
 };
 
 } // namespace
 
 TEST_F(GuiEndToEnd, ALessonTypedWithRealKeysIsKeptAndTheNextStartGoesOn)
 {
+    ASSERT_TRUE(m_bCopied);
     // The lesson of a new user, as the program will show it.
     CTastiroDoc fresh;
     ASSERT_EQ(1, fresh.LoadLessons());

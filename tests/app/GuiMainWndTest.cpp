@@ -8,12 +8,16 @@
 #include "tests/support/GuiTest.h"
 #include "tests/support/LayoutSimulator.h"
 #include "tests/support/MsgBoxRecorder.h"
+#include "tests/support/TestText.h"
 
 #include "app/core/MainWnd.h"
 #include "app/core/TastiroApp.h"
 #include "app/core/TastiroDoc.h"
 
+#include "tktutor/model/Layout.h"
 #include "tkui/Skin.h"
+
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -348,14 +352,14 @@ TEST_F(GuiMainWnd, TheTypingViewDrawsNothingWhilePausedAndOnlyWhatChangesWhileTy
         EXPECT_EQ(1u, window.GetpDoc()->GetLetterIndex());
         EXPECT_EQ(1u, window.GetpDoc()->GetCurBadChar());
         // Without a scene, only the clock moves on: at most one new second
-        // in the next 600 ms.
+        // in the next 600 ms, and the keys' frames are not drawn again.
         Pump(window.GetHandle(), 600);
-        EXPECT_LE(paints.Count() - keyFrames, 2);
+        EXPECT_LE(paints.Count() - keyFrames, 1);
         Key(window, VK_F12);
     }));
 }
 
-TEST_F(GuiMainWnd, AMovingSceneIsDrawnAtMostOncePerDisplayRefresh)
+TEST_F(GuiMainWnd, AMovingSceneIsDrawnAtMostOnceEveryTwoDisplayRefreshes)
 {
     const std::wstring scene = m_Folders.Program() + L"\\Data\\0110.wrd";
     ASSERT_TRUE(CopyFileW((TKTest::GetProgramFolder() + L"Data\\0110.wrd").c_str(), scene.c_str(),
@@ -368,7 +372,99 @@ TEST_F(GuiMainWnd, AMovingSceneIsDrawnAtMostOncePerDisplayRefresh)
         Pump(window.GetHandle(), 500);
         const DWORD elapsed = GetTickCount() - start;
         EXPECT_GE(paints.Count(), 3) << "the scene moves";
-        EXPECT_LE(paints.Count(), static_cast<int>(elapsed / 16 + 2));
+        EXPECT_LE(paints.Count(), static_cast<int>(elapsed / 32 + 2));
+        Key(window, VK_F12);
+    }));
+}
+
+namespace {
+
+struct FindTips {
+    HWND owner;
+    HWND found;
+};
+
+BOOL CALLBACK FindTipWindow(HWND hwnd, LPARAM param)
+{
+    FindTips* find = reinterpret_cast<FindTips*>(param);
+    wchar_t name[64] = {};
+    GetClassNameW(hwnd, name, 64);
+    if (std::wstring(name) == TOOLTIPS_CLASSW && GetWindow(hwnd, GW_OWNER) == find->owner)
+        find->found = hwnd;
+    return TRUE;
+}
+
+// The tip of element `id` in the main window's tooltips, or "(none)".
+std::wstring TipText(CMainWnd& window, int id)
+{
+    FindTips find = {window.GetHandle(), nullptr};
+    EnumThreadWindows(GetCurrentThreadId(), FindTipWindow, reinterpret_cast<LPARAM>(&find));
+    TK::CSkin* skin = window.GetSkinByID(id);
+    if (!find.found || !skin)
+        return L"(none)";
+    wchar_t text[128] = L"(none)";
+    TTTOOLINFOW info = {};
+    info.cbSize = TTTOOLINFOW_V2_SIZE;
+    info.hwnd = skin->GetHandle();
+    info.lpszText = text;
+    SendMessageW(find.found, TTM_GETTEXTW, 128, reinterpret_cast<LPARAM>(&info));
+    return text;
+}
+
+} // namespace
+
+TEST_F(GuiMainWnd, ButtonsAndBarsTipTheirCommandsWithTheirShortcuts)
+{
+    const std::wstring languages = m_Folders.Program() + L"\\Language";
+    CreateDirectoryW(languages.c_str(), nullptr);
+    ASSERT_TRUE(TKTest::WriteFileBytes(languages + L"\\English.ini",
+                                       "[Tips]\r\nTipLesson = Lessons\r\nTipClose = Close\r\n"
+                                       "TipLessonLength = Typed\r\nTipToTray = Hide\r\n"));
+    EXPECT_EQ(0, Run([&](CMainWnd& window) {
+        const struct {
+            int id;
+            const wchar_t* tip;
+        } cases[] = {
+            {600, L"Lessons, F2"},
+            {550, L"Typed"},
+            {604, L"Close, F12"},
+            {606, L"Hide, Esc"},
+        };
+        for (const auto& c : cases)
+            EXPECT_EQ(c.tip, TipText(window, c.id)) << c.id;
+        Key(window, VK_F12);
+    }));
+}
+
+TEST_F(GuiMainWnd, ALayoutChangeFollowsOnlyToALayoutTheUserTrains)
+{
+    m_Layouts.Install(L"00000407");
+    m_Layouts.Install(L"0000040C");
+    EXPECT_EQ(0, Run([&](CMainWnd& window) {
+        CTastiroDoc* doc = window.GetpDoc();
+        TK::CListLayout& layouts = doc->GetOptions()->m_Layouts;
+        TK::CLayout* french = nullptr;
+        for (int i = 0; i < layouts.GetCount(); ++i)
+            if (std::wstring(layouts.Get(i)->GetKLID()) == L"0000040C")
+                french = layouts.Get(i);
+        ASSERT_NE(nullptr, french);
+        french->SetEnable(0);
+        const struct {
+            const wchar_t* active;
+            const wchar_t* klid; // of the options afterwards
+        } cases[] = {
+            {L"0000040C", L"00000409"}, // not trained: nothing changes
+            {L"00000407", L"00000407"},
+            {L"00000409", L"00000409"},
+        };
+        for (const auto& c : cases) {
+            ASSERT_TRUE(m_Layouts.Activate(c.active));
+            SendMessageW(window.GetHandle(), WM_INPUTLANGCHANGE, 0,
+                         reinterpret_cast<LPARAM>(m_Layouts.Handle(c.active)));
+            EXPECT_STREQ(c.klid, doc->GetOptions()->m_KLID.GetW()) << TKTest::Narrow(c.active);
+            EXPECT_STREQ(c.klid, doc->GetCurrent()->GetKLID()) << TKTest::Narrow(c.active);
+            EXPECT_EQ(1, window.GetPause());
+        }
         Key(window, VK_F12);
     }));
 }

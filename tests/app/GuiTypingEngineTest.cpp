@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -206,6 +207,23 @@ TEST_F(GuiTypingEngine, PauseScreenKeysAndTheWaysInAndOut)
         EXPECT_EQ(0, main.GetCore()->GetFlagStart()) << "only a key starts the letter timer";
         EXPECT_EQ(t.paused ? 0 : 1, m_Rig.Keyboard().GetShowHands());
     }
+    // The message loop leaves the main window's key-downs untranslated.
+    const struct {
+        HWND hwnd;
+        UINT message;
+        int own;
+    } messages[] = {
+        {main.GetHandle(), WM_KEYDOWN, 1},
+        {main.GetHandle(), WM_CHAR, 0},
+        {main.GetHandle(), WM_SYSKEYDOWN, 0},
+        {m_Rig.View().GetHandle(), WM_KEYDOWN, 0},
+    };
+    for (const auto& m : messages) {
+        MSG msg = {m.hwnd, m.message, 'A', 0x1E0001, 0, {0, 0}};
+        EXPECT_EQ(m.own, main.IsOwnTypingKey(&msg)) << m.message;
+    }
+    EXPECT_EQ(0, main.IsOwnTypingKey(nullptr));
+
     // A right click on the typing view reaches the main window.
     SendMessageW(m_Rig.View().GetHandle(), WM_RBUTTONDOWN, 0, MAKELPARAM(5, 5));
     EXPECT_EQ(0, main.GetPause());
@@ -536,6 +554,7 @@ TEST_F(GuiTypingEngine, EveryShippedLessonIsTypedToItsEnd)
         TK::CLessonList& lessons = *m_Rig.Doc().GetStandardLessons();
         TK::CLapList& list = *m_Rig.Doc().GetCurrent();
         unsigned walked = 0;
+        size_t characters = 0;
         for (unsigned long id = 1; id < lessons.GetCount(); ++id) {
             if (lessons.GetSection(id) != 0)
                 continue;
@@ -557,8 +576,11 @@ TEST_F(GuiTypingEngine, EveryShippedLessonIsTypedToItsEnd)
             EXPECT_EQ(text.size(), lap->GetGoodChar());
             EXPECT_EQ(0u, lap->GetErrorChar());
             ++walked;
+            characters += text.size();
         }
         EXPECT_GT(walked, 20u);
+        std::printf("%s: %u lessons, %zu characters typed\n", TKTest::Narrow(klid).c_str(),
+                    walked, characters);
     }
 }
 

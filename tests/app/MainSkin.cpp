@@ -1,6 +1,7 @@
 #include "tests/app/MainSkin.h"
 
 #include "tests/support/BmpFile.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/TempDir.h"
 
 #include "tkbase/Platform.h"
@@ -8,6 +9,7 @@
 #include "tktutor/views/LevelKX.h"
 #include "tkui/SkinWnd.h"
 
+#include <shellapi.h>
 #include <shlobj.h>
 
 namespace TKTest {
@@ -85,6 +87,19 @@ bool WriteLesson(const std::wstring& program, const char* keyCodes)
     const std::wstring folder = program + L"\\Lessons\\MultiLanguage\\Standart\\Letter";
     SHCreateDirectoryExW(nullptr, folder.c_str(), nullptr);
     return WriteFileBytes(folder + L"\\01 Test.txt", keyCodes);
+}
+
+bool CopyProgramFolder(const std::wstring& to)
+{
+    SHCreateDirectoryExW(nullptr, to.c_str(), nullptr);
+    const std::wstring from = GetProgramFolder() + L"*" + L'\0';
+    const std::wstring into = to + L'\0';
+    SHFILEOPSTRUCTW copy = {};
+    copy.wFunc = FO_COPY;
+    copy.pFrom = from.c_str();
+    copy.pTo = into.c_str();
+    copy.fFlags = FOF_NOCONFIRMATION | FOF_NOCONFIRMMKDIR | FOF_NOERRORUI | FOF_SILENT;
+    return SHFileOperationW(&copy) == 0 && !copy.fAnyOperationsAborted;
 }
 
 } // namespace TKTest

@@ -19,4 +19,9 @@ bool WriteScene(const std::wstring& program);
 // one a new user starts with; false on failure.
 bool WriteLesson(const std::wstring& program, const char* keyCodes);
 
+// A copy of the staged program folder in `to` (made when missing), so that
+// what a running program writes beside itself (the folders of the user's
+// own lessons) stays out of the staged one; false on failure.
+bool CopyProgramFolder(const std::wstring& to);
+
 } // namespace TKTest

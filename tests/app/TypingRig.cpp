@@ -59,8 +59,9 @@ void CTypingRig::Release()
     g_pRig = nullptr;
 }
 
-CTypingRig::CTypingRig() : m_Good(TK::SP_FILL, 0, 1), m_Errors(TK::SP_FILL, 1, 1), m_Letter(TK::SP_EMPTY, 0, 1)
+CTypingRig::CTypingRig() : m_Good(TK::SP_FILL, 0, 1), m_Errors(TK::SP_FILL, 1, 1), m_Letter(TK::SP_EMPTY, 0, 1), m_nHeld(-1)
 {
+    HoldModifiers(KEY_PLAIN);
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     TK::CWnd::RegisterClassW(instance, kMainClass);
     m_Main.Create(0, kMainClass, L"", WS_POPUP, 0, 0, 820, 330, nullptr, nullptr, instance,
@@ -89,6 +90,7 @@ CTypingRig::CTypingRig() : m_Good(TK::SP_FILL, 0, 1), m_Errors(TK::SP_FILL, 1, 1
 
 CTypingRig::~CTypingRig()
 {
+    HoldModifiers(KEY_PLAIN);
     Drop();
 }
 
@@ -161,6 +163,8 @@ void CTypingRig::StartWith(std::unique_ptr<CAppFolders> folders)
     m_pDoc->SetLesson(LessonId(0));
     m_Main.SetpDoc(m_pDoc.get());
     m_Main.SetViewMode(CMainWnd::MODE_LESSON);
+    // The key captions are read with the keyboard state of the moment.
+    HoldModifiers(KEY_PLAIN);
     FillKeyboard();
     m_Main.RefreshLesson();
     g_nTestClock = 0;
@@ -213,6 +217,19 @@ void CTypingRig::Press(const KeyPress& key, bool engineOnly)
         vk = api.MapVirtualKeyExW(key.value, MAPVK_VSC_TO_VK, api.GetKeyboardLayout(0));
     }
     const unsigned scan = key.kind == KeyPress::SCAN ? key.value : ScanOf(vk);
+    HoldModifiers(mods);
+    if (engineOnly)
+        m_Main.GetCore()->OnKeyDown(vk, 1, scan);
+    else
+        m_Main.OnKeyDown(vk, 1, scan);
+}
+
+void CTypingRig::HoldModifiers(int mods)
+{
+    // The thread's keyboard state is set only when it changes: each change
+    // is a call to the window server.
+    if (mods == m_nHeld)
+        return;
     BYTE state[256] = {};
     if (mods & KEY_SHIFT)
         state[VK_SHIFT] = state[VK_LSHIFT] = 0x80;
@@ -221,12 +238,7 @@ void CTypingRig::Press(const KeyPress& key, bool engineOnly)
     if ((mods & KEY_ALTGR) == KEY_ALTGR)
         state[VK_MENU] = state[VK_RMENU] = 0x80;
     SetKeyboardState(state);
-    if (engineOnly)
-        m_Main.GetCore()->OnKeyDown(vk, 1, scan);
-    else
-        m_Main.OnKeyDown(vk, 1, scan);
-    BYTE none[256] = {};
-    SetKeyboardState(none);
+    m_nHeld = mods;
 }
 
 void CTypingRig::Press(const std::vector<KeyPress>& keys, bool engineOnly)

@@ -61,9 +61,12 @@ public:
     unsigned long LessonId(size_t n) const;
 
     // The key down through the main window (or, with `engineOnly`, the
-    // engine alone), the modifiers held meanwhile.
+    // engine alone) with its modifiers held; they stay held until the next
+    // key that needs others.
     void Press(const KeyPress& key, bool engineOnly = false);
     void Press(const std::vector<KeyPress>& keys, bool engineOnly = false);
+    // The modifiers held from now on (the thread's keyboard state).
+    void HoldModifiers(int mods);
     // The scan code of a virtual key on the active layout.
     static unsigned ScanOf(unsigned vk);
 
@@ -97,6 +100,7 @@ private:
     TK::CIniTable m_Lang;
     std::unique_ptr<CAppFolders> m_pFolders;
     std::unique_ptr<CTastiroDoc> m_pDoc;
+    int m_nHeld; // the modifiers in the thread's keyboard state; -1 unknown
 };
 
 } // namespace TKTest

@@ -193,7 +193,7 @@ TEST_F(GuiKeyboard, TheHandsPointWithTheStrikingFinger)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "character " << char(c.ch));
         m_Keyboard.SetActiveKey(c.ch, c.shiftState);
-        ASSERT_TRUE(Take("hands"));
+        ASSERT_TRUE(Take("hands-" + std::to_string(static_cast<int>(c.ch))));
         for (unsigned char scan : c.marked) {
             if (scan) {
                 EXPECT_GT(redNear(scan), 0) << "scan code " << int(scan);
@@ -227,8 +227,38 @@ TEST_F(GuiKeyboard, ContrastDrawsThickerBlackLines)
     m_Keyboard.SetActiveKey(L'k', 0);
     ASSERT_TRUE(Take("contrast-lit"));
     EXPECT_GT(m_Shot.Count(Inner(Place(0x25)), RGB(0, 0, 0), 8), 0);
+    // In the flat view the lit key turns black with a white caption.
+    m_Keyboard.SetTypeView(CKeyboard::VIEW_FLAT);
+    ASSERT_TRUE(Take("contrast-flat"));
+    EXPECT_GT(Share(0x25, RGB(0, 0, 0), 8), 0.4);
+    EXPECT_GT(m_Shot.Count(Inner(Place(0x25)), RGB(255, 255, 255), 8), 0);
     m_Keyboard.SetContrast(0);
     EXPECT_EQ(3.0f, m_Keyboard.GetpHands()->GetLineWidth());
+}
+
+TEST_F(GuiKeyboard, KeysWithoutACharacterShowTheirSymbolOrNothing)
+{
+    Open(L"Type #3", 900, 300, CKeyboard::VIEW_FLAT);
+    m_Keyboard.SetShowHands(0);
+    ASSERT_TRUE(Take("symbols"));
+    const COLORREF caption = Palette(CKeyboard::COLOUR_CAPTION);
+    // Shift, Enter, Tab, Backspace, Caps Lock and an arrow carry a symbol in
+    // the caption colour; Ctrl and Alt stay blank.
+    for (unsigned char scan : {SCAN_LSHIFT, static_cast<unsigned char>(0x1C),
+                               static_cast<unsigned char>(0x0F), static_cast<unsigned char>(0x0E),
+                               static_cast<unsigned char>(0x3A), static_cast<unsigned char>(0x48)})
+        EXPECT_GT(m_Shot.Count(Place(scan), caption, 8), 10) << "scan code " << int(scan);
+    for (unsigned char scan : {static_cast<unsigned char>(0x1D), static_cast<unsigned char>(0x38)})
+        EXPECT_EQ(0, m_Shot.Count(Place(scan), caption, 8)) << "scan code " << int(scan);
+    // The home keys' bar below the letter, which D does not have.
+    auto belowLetter = [this, caption](unsigned char scan) {
+        RECT r = Place(scan);
+        r.top = r.bottom - (r.bottom - r.top) / 4;
+        return m_Shot.Count(r, caption, 8);
+    };
+    EXPECT_GT(belowLetter(SCAN_F), 4);
+    EXPECT_GT(belowLetter(SCAN_J), 4);
+    EXPECT_EQ(0, belowLetter(SCAN_D));
 }
 
 TEST_F(GuiKeyboard, FlatKeysAreFilledAndOutlinedRaisedKeysAreShaded)

@@ -167,6 +167,20 @@ TEST(KeyboardHighlight, KeysLightForTheirCharactersAndShift)
     EXPECT_EQ(0, f->GetActive() + j->GetActive() + keyboard.GetLeftShift()->GetActive());
 }
 
+TEST(KeyCaptions, ACharacterOutsideTheCodePageHasNoCaption)
+{
+    if (GetACP() != 1252)
+        GTEST_SKIP() << "the captions are checked in code page 1252";
+    CKey key;
+    key.SetCharacters(L'\x0436', L'\x0416'); // Cyrillic zhe, small and capital
+    EXPECT_STREQ("", key.GetLowerCaption());
+    EXPECT_STREQ("", key.GetUpperCaption());
+    EXPECT_EQ(1u, key.GetOneKey());
+    EXPECT_EQ(L'\x0436', key.GetLower()); // still lit for its character
+    key.SetCharacters(L'\x00e9', L'\x00c9');
+    EXPECT_STREQ("\xe9", key.GetLowerCaption());
+}
+
 TEST(KeyboardHighlight, WithoutShiftKeysNothingLights)
 {
     TKTest::CLayoutSimulator layouts;

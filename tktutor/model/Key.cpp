@@ -27,11 +27,14 @@ unsigned short WholeUnits(float value)
     return static_cast<unsigned short>(static_cast<long long>(value));
 }
 
+// A character the ANSI code page cannot hold has no glyph: its caption
+// stays empty rather than showing the code page's default character.
 void MakeCaption(wchar_t ch, char* caption)
 {
     caption[0] = caption[1] = caption[2] = 0;
-    if (ch)
-        WideCharToMultiByte(CP_ACP, 0, &ch, 1, caption, 2, nullptr, nullptr);
+    BOOL lost = FALSE;
+    if (ch && (!WideCharToMultiByte(CP_ACP, 0, &ch, 1, caption, 2, nullptr, &lost) || lost))
+        caption[0] = caption[1] = 0;
 }
 
 } // namespace

@@ -113,6 +113,9 @@ int CKeyboard::Create(HINSTANCE instance, HWND parent, DWORD style, RECT& rect, 
     InitGL();
     delete m_pHands;
     m_pHands = new CHands();
+    // Hands made now follow a contrast the keys were given before.
+    if (GetCount() && GetKey(0)->GetContrast())
+        SetContrast(GetKey(0)->GetContrast());
     // The window's first size came before its context.
     RECT client = {};
     GetClientRect(&client);
@@ -436,6 +439,16 @@ void CKeyboard::DrawKey(const CKey& key)
         DrawSymbol(key);
     if (key.GetUpper() >= L' ' && !key.GetOneKey())
         DrawLetter(key, key.GetUpperCaption(), 20, 20);
+    // The home keys carry the bar that fingers find without looking.
+    if (&key == GetLeftHome() || &key == GetRightHome()) {
+        SetCaptionColour(key);
+        glLineWidth(std::max(1.5f, 2.5f * m_fScale));
+        glBegin(GL_LINES);
+        glVertex3f(key.GetCX() - 5, key.GetY() + 5, CAPTION_DEPTH);
+        glVertex3f(key.GetCX() + 5, key.GetY() + 5, CAPTION_DEPTH);
+        glEnd();
+        glLineWidth(1.0f);
+    }
 
     const unsigned long finger = key.GetNumFinger();
     const unsigned char lighten = key.GetContrast() ? 50 : 0;
@@ -492,7 +505,7 @@ void CKeyboard::SetCaptionColour(const CKey& key) const
 
 void CKeyboard::DrawLetter(const CKey& key, const char* caption, float offset, float size)
 {
-    if (m_GLC.GetFontBase() == CGLC::FONT_BASE_NONE)
+    if (m_GLC.GetFontBase() == CGLC::FONT_BASE_NONE || !caption[0])
         return;
     const unsigned char glyph = static_cast<unsigned char>(caption[0]);
     float x = key.GetX() + offset;

@@ -34,6 +34,7 @@
 #include <cwchar>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -90,13 +91,12 @@ std::wstring Wide(long value)
     return std::to_wstring(value);
 }
 
-int BuildKeyboard(const wchar_t* source, const std::filesystem::path& folder,
-                  std::string& list)
+// Builds the keyboard of a description into `keyboard`; 0 on success.
+int BuildKeyboard(const wchar_t* source, TK::CKeyboard& keyboard)
 {
     std::vector<std::string> lines;
     if (!ReadLines(source, lines))
         return 1;
-    TK::CKeyboard keyboard;
     bool named = false;
     int openRow = 0; // keys since the last row end
     for (size_t n = 0; n < lines.size(); ++n) {
@@ -108,8 +108,9 @@ int BuildKeyboard(const wchar_t* source, const std::filesystem::path& folder,
         if (command == "name") {
             std::string name;
             std::getline(words >> std::ws, name);
-            if (name.empty())
-                Error(line, "a name is needed");
+            // The name is the file's name as well.
+            if (name.empty() || name.find_first_of("\\/:*?\"<>|") != std::string::npos)
+                Error(line, "a name that can be a file name is needed");
             keyboard.SetName(std::wstring(name.begin(), name.end()).c_str());
             named = true;
             continue;
@@ -161,16 +162,7 @@ int BuildKeyboard(const wchar_t* source, const std::filesystem::path& folder,
         Error(last, "both Shift keys (hands 3 and 4) are needed");
     if (!keyboard.GetLeftHome() || !keyboard.GetRightHome())
         Error(last, "both home keys (scan codes 21 and 24) are needed");
-    if (g_nErrors)
-        return 1;
-    const std::wstring file = std::wstring(keyboard.GetName()) + L".kbd";
-    const std::filesystem::path output = folder / file;
-    if (!keyboard.Save(output.wstring().c_str())) {
-        std::fprintf(stderr, "%s: error: cannot be written\n", Narrow(output.wstring().c_str()).c_str());
-        return 1;
-    }
-    list += Narrow(file.c_str()) + "\n";
-    return 0;
+    return g_nErrors ? 1 : 0;
 }
 
 void PutUL(std::string& out, unsigned long value, int bytes)
@@ -253,10 +245,24 @@ int BuildSchemes(const wchar_t* source, const wchar_t* output)
 int wmain(int argc, wchar_t** argv)
 {
     if (argc >= 5 && std::wcscmp(argv[1], L"keyboards") == 0) {
-        std::string list;
-        for (int i = 4; i < argc; ++i)
-            if (BuildKeyboard(argv[i], argv[2], list))
+        // Every description is read before anything is written.
+        std::vector<std::unique_ptr<TK::CKeyboard>> keyboards;
+        for (int i = 4; i < argc; ++i) {
+            keyboards.push_back(std::make_unique<TK::CKeyboard>());
+            if (BuildKeyboard(argv[i], *keyboards.back()))
                 return 1;
+        }
+        std::string list;
+        for (const auto& keyboard : keyboards) {
+            const std::wstring file = std::wstring(keyboard->GetName()) + L".kbd";
+            const std::filesystem::path output = std::filesystem::path(argv[2]) / file;
+            if (!keyboard->Save(output.wstring().c_str())) {
+                std::fprintf(stderr, "%s: error: cannot be written\n",
+                             Narrow(output.wstring().c_str()).c_str());
+                return 1;
+            }
+            list += Narrow(file.c_str()) + "\n";
+        }
         std::ofstream out(std::filesystem::path(argv[3]), std::ios::binary | std::ios::trunc);
         out << list;
         out.close();
