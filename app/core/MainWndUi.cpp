@@ -4,6 +4,7 @@
 #include "app/core/MainWnd.h"
 
 #include "app/core/AppPaths.h"
+#include "app/core/HelpPage.h"
 #include "app/core/TastiroApp.h"
 #include "app/core/TastiroDoc.h"
 #include "app/dialogs/DialogHooks.h"
@@ -54,37 +55,6 @@ const UINT SLIDE_TIMER = 2;
 const UINT SLIDE_ELAPSE = 15;   // ms between the nine steps of a slide
 const int SLIDE_STEP = 20;      // pixels per step
 const UINT WM_SLIDE_DONE = WM_APP + 1; // the slide's last step has been laid out
-
-// HTML Help's HtmlHelpW, from the control its registered class names (so the
-// program imports no library of HTML Help); null when it is not installed.
-typedef HWND(WINAPI* HtmlHelpProc)(HWND owner, const wchar_t* file, UINT command, DWORD_PTR data);
-
-HtmlHelpProc HtmlHelpFunction()
-{
-    static HMODULE s_hModule; // kept for the rest of the run
-    static HtmlHelpProc s_pProc;
-    if (s_hModule)
-        return s_pProc;
-    wchar_t path[MAX_PATH] = L"hhctrl.ocx";
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CLASSES_ROOT,
-                      L"CLSID\\{ADB880A6-D8FF-11CF-9377-00AA003B7A11}\\InprocServer32", 0,
-                      KEY_READ, &key) == ERROR_SUCCESS) {
-        wchar_t value[MAX_PATH] = {};
-        DWORD size = sizeof(value) - sizeof(wchar_t);
-        DWORD type = 0;
-        if (RegQueryValueExW(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(value),
-                             &size) == ERROR_SUCCESS &&
-            (type == REG_SZ || type == REG_EXPAND_SZ))
-            ExpandEnvironmentStringsW(value, path, MAX_PATH);
-        RegCloseKey(key);
-    }
-    s_hModule = LoadLibraryW(path);
-    if (s_hModule)
-        s_pProc = reinterpret_cast<HtmlHelpProc>(
-            reinterpret_cast<void*>(GetProcAddress(s_hModule, "HtmlHelpW")));
-    return s_pProc;
-}
 
 } // namespace
 
@@ -422,12 +392,7 @@ int CMainWnd::OnHelp()
         page = L"manual-typing-statistics.html";
     else if (m_nViewMode == MODE_EDITOR)
         page = L"manual-typing-lessons.html";
-    wchar_t path[MAX_PATH];
-    if (!GetPathProgram(path) || !PathAppendW(path, L"Tastiro.chm::"))
-        return 1;
-    const std::wstring topic = std::wstring(path) + L"/" + page;
-    if (HtmlHelpProc help = HtmlHelpFunction())
-        help(GetDesktopWindow(), topic.c_str(), 1 /* HH_DISPLAY_TOPIC */, 0);
+    ShowHelpPage(page);
     return 1;
 }
 

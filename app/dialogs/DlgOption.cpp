@@ -1,6 +1,6 @@
 #include "app/dialogs/DlgOption.h"
 
-#include "app/core/AppPaths.h"
+#include "app/core/HelpPage.h"
 #include "app/core/MainWnd.h"
 #include "app/core/Options.h"
 #include "app/core/TastiroApp.h"
@@ -20,8 +20,6 @@
 #include "tkui/TreeItems.h"
 
 #include <commctrl.h>
-#include <htmlhelp.h>
-#include <shlwapi.h>
 
 int CDlgOption::s_nPage = CDlgOption::PAGE_GENERAL;
 
@@ -60,15 +58,6 @@ private:
 };
 
 } // namespace
-
-void ShowHelpPage(const wchar_t* page)
-{
-    wchar_t path[MAX_PATH];
-    if (!GetPathProgram(path) || !PathAppendW(path, L"Tastiro.chm::"))
-        return;
-    const std::wstring topic = std::wstring(path) + L"/" + page;
-    HtmlHelpW(GetDesktopWindow(), topic.c_str(), HH_DISPLAY_TOPIC, 0);
-}
 
 CDlgOption::CDlgOption(CMainWnd* mainWnd)
     : CDialogColor(IDD_OPTIONS, mainWnd ? mainWnd->GetHandle() : nullptr,

@@ -83,6 +83,3 @@ private:
     std::unique_ptr<CDlgOptionChild> m_pPages[PAGE_COUNT];
     static int s_nPage; // shown last, for the rest of the run
 };
-
-// The help file's page `page` (a name such as "manual-options-general.html").
-void ShowHelpPage(const wchar_t* page);

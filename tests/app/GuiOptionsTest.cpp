@@ -288,41 +288,10 @@ int TextOverflow(HWND control)
     return wider > taller ? wider : taller;
 }
 
-// Copies the folder `from` with everything in it to `to`.
-bool CopyTree(const std::wstring& from, const std::wstring& to)
-{
-    if (!CreateDirectoryW(to.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
-        return false;
-    WIN32_FIND_DATAW found = {};
-    HANDLE search = FindFirstFileW((from + L"\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return false;
-    bool copied = true;
-    do {
-        const std::wstring name = found.cFileName;
-        if (name == L"." || name == L"..")
-            continue;
-        const std::wstring source = from + L"\\" + name;
-        const std::wstring target = to + L"\\" + name;
-        copied = copied && ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                                ? CopyTree(source, target)
-                                : CopyFileW(source.c_str(), target.c_str(), FALSE) != FALSE);
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-    return copied;
-}
-
 class GuiOptions : public testing::Test {
 protected:
-    // The program folder: the shipped languages, keyboards, scene, skin and
-    // pictures, and one lesson (the program writes lesson folders there).
-    GuiOptions()
-    {
-        const std::wstring shipped = TKTest::GetProgramFolder();
-        for (const wchar_t* folder : {L"Language", L"Data", L"Skin", L"Avatars"})
-            EXPECT_TRUE(CopyTree(shipped + L"\\" + folder, m_Folders.Program() + L"\\" + folder));
-        EXPECT_TRUE(TKTest::WriteLesson(m_Folders.Program(), "01e03003901e030"));
-    }
+    // A copy of the program folder: the program writes lesson folders there.
+    GuiOptions() { EXPECT_TRUE(TKTest::CopyProgramFolder(m_Folders.Program())); }
     ~GuiOptions() override { CDlgOptUsers::SetUserDialog(nullptr); }
 
     // The whole program; `steps` run once its window is up and end it.
