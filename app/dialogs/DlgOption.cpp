@@ -21,6 +21,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 int CDlgOption::s_nPage = CDlgOption::PAGE_GENERAL;
 
 namespace {
@@ -82,8 +84,18 @@ INT_PTR CDlgOption::OnInitDialog()
     RECT own = {};
     GetWindowRect(m_hWnd, &own);
     const TK::CRect place = m_pDoc->GetWinPos()->GetRect(CWinPos::DLG_OPTIONS, TK::CRect(own));
-    // Only the position is taken: the size is the template's.
-    SetWindowPos(m_hWnd, nullptr, place.left, place.top, 0, 0,
+    // Only the position is taken (the size is the template's), kept on the
+    // screen it is nearest to: a screen may have gone since.
+    POINT corner = {place.left, place.top};
+    MONITORINFO screen = {sizeof(screen)};
+    RECT at = {place.left, place.top, place.left + own.right - own.left,
+               place.top + own.bottom - own.top};
+    if (GetMonitorInfoW(MonitorFromRect(&at, MONITOR_DEFAULTTONEAREST), &screen)) {
+        const RECT& work = screen.rcWork;
+        corner.x = std::max(work.left, std::min(corner.x, work.right - (at.right - at.left)));
+        corner.y = std::max(work.top, std::min(corner.y, work.bottom - (at.bottom - at.top)));
+    }
+    SetWindowPos(m_hWnd, nullptr, corner.x, corner.y, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     FillTree();
     OnTranslate();

@@ -401,7 +401,13 @@ TEST_F(GuiOptions, CancelDropsTheChangesRestoreResetsAtOnceAndTheLastPageComesBa
         options->m_nContrast = 1;
         options->m_nShowHands = 0;
         options->m_Font = L"Nothing Like It";
+        // A place on a screen that has gone since.
+        window.GetpDoc()->GetWinPos()->m_OptionsDlg = TK::CRect(5000, 4000, 5600, 4400);
         Options(window, [&](HWND dialog) {
+            RECT place = {};
+            GetWindowRect(dialog, &place);
+            EXPECT_LE(place.right, GetSystemMetrics(SM_CXSCREEN));
+            EXPECT_LE(place.bottom, GetSystemMetrics(SM_CYSCREEN));
             EXPECT_EQ(SOUND, ShownPageNumber(dialog));
             Click(Choose(dialog, STATISTIC), 4047);
             Click(dialog, IDC_OPT_RESTORE);
