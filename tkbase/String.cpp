@@ -33,6 +33,15 @@ CString::CString(const CString& other) : m_pText(nullptr)
     *this = other;
 }
 
+CString::CString(const wchar_t* text) : m_pText(nullptr)
+{
+    const size_t n = text ? std::wcslen(text) : 0;
+    if (n)
+        Assign(text, n);
+    else
+        Init();
+}
+
 CString::~CString()
 {
     Free();

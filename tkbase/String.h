@@ -13,6 +13,8 @@ class TKBASE_API CString {
 public:
     CString();
     CString(const CString& other);
+    // One allocation, where a default string and an assignment take two.
+    explicit CString(const wchar_t* text);
     ~CString();
 
     // A null or empty source gives the empty string. The source may point

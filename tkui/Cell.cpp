@@ -19,9 +19,10 @@ UINT Alignment(DWORD flags, DWORD left, DWORD right)
 } // namespace
 
 CCell::CCell(DWORD column, DWORD row, const wchar_t* text)
-    : m_Index(column, row), m_nLength(0), m_dwFlags(FLAGS_DEFAULT), m_nWidth(0), m_nHeight(0)
+    : m_Index(column, row), m_nLength(0), m_dwFlags(FLAGS_DEFAULT), m_nWidth(0), m_nHeight(0),
+      m_Text(text)
 {
-    SetText(text);
+    m_nLength = static_cast<int>(m_Text.GetLength());
 }
 
 CCell::~CCell() {}

@@ -6,10 +6,13 @@ namespace TK {
 
 CGraph::CGraph(CGraphList* list, CGraph* previous, int x, int y, const wchar_t* label)
     : m_pList(list), m_pPrev(previous), m_nScreenX(0), m_nScreenY(0), m_nScreenW(0),
-      m_nScreenH(0), m_nX(x), m_nY(y), m_bActive(0)
+      m_nScreenH(0), m_nX(x), m_nY(y), m_bActive(0), m_LabelX(label)
 {
-    m_LabelX = label;
-    m_LabelY = std::to_wstring(y).c_str();
+}
+
+CString CGraph::GetLabelY() const
+{
+    return CString(std::to_wstring(m_nY).c_str());
 }
 
 CGraph::~CGraph() {}

@@ -32,7 +32,9 @@ public:
     int IsActive() const { return m_bActive; }
     void SetActive(int active) { m_bActive = active; }
     const CString& GetLabelX() const { return m_LabelX; }
-    const CString& GetLabelY() const { return m_LabelY; }
+    // The y value in decimal, made when asked: a history has thousands of
+    // items and only the active one shows it.
+    CString GetLabelY() const;
     CGraph* GetPrevious() const { return m_pPrev; }
     void SetPrevious(CGraph* previous) { m_pPrev = previous; }
 
@@ -47,7 +49,6 @@ protected:
     int m_nY;
     int m_bActive;
     CString m_LabelX; // shown under the item
-    CString m_LabelY; // the y value in decimal
 };
 
 } // namespace TK

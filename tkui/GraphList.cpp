@@ -103,13 +103,17 @@ void CGraphList::SetFrame(const RECT& frame)
 
 void CGraphList::AddItem(int x, int y, const wchar_t* label)
 {
+    CGraph* previous = m_Items.empty() ? nullptr : m_Items.back();
     CGraph* item;
-    if (m_dwType == TYPE_POINTS)
-        item = new CGraphPoint(this, m_Items.empty() ? nullptr : m_Items.back(), x, y, label);
-    else if (m_dwType == TYPE_COLUMNS)
-        item = new CGraphCol(this, m_Items.empty() ? nullptr : m_Items.back(), x, y, label);
-    else
+    if (m_dwType == TYPE_POINTS) {
+        m_PointStore.emplace_back(this, previous, x, y, label);
+        item = &m_PointStore.back();
+    } else if (m_dwType == TYPE_COLUMNS) {
+        m_ColumnStore.emplace_back(this, previous, x, y, label);
+        item = &m_ColumnStore.back();
+    } else {
         return;
+    }
     m_Items.push_back(item);
     m_dMaxX = std::max(m_dMaxX, static_cast<double>(x));
     m_dMaxY = std::max(m_dMaxY, static_cast<double>(y));
@@ -122,9 +126,9 @@ void CGraphList::AddItem(int x, int y, int number)
 
 void CGraphList::Clear()
 {
-    for (CGraph* item : m_Items)
-        delete item;
     m_Items.clear();
+    m_PointStore.clear();
+    m_ColumnStore.clear();
     m_dMaxX = 0;
     m_dMaxY = 0;
 }
@@ -176,7 +180,6 @@ int CGraphList::RemoveActiveColumn()
     if (index + 1 < m_Items.size())
         m_Items[index + 1]->SetPrevious(removed->GetPrevious());
     m_Items.erase(m_Items.begin() + static_cast<std::ptrdiff_t>(index));
-    delete removed;
     return 1;
 }
 

@@ -10,7 +10,10 @@
 #include "tkbase/Rect.h"
 #include "tkbase/String.h"
 #include "tkui/Export.h"
+#include "tkui/GraphCol.h"
+#include "tkui/GraphPoint.h"
 
+#include <deque>
 #include <vector>
 
 namespace TK {
@@ -98,7 +101,11 @@ public:
     bool StartsInPlot(int screenX) const;
 
 protected:
-    std::vector<CGraph*> m_Items; // owned
+    std::vector<CGraph*> m_Items; // into the stores below
+    // The items themselves, made in blocks (a history has tens of
+    // thousands); a removed item stays here until Clear.
+    std::deque<CGraphPoint> m_PointStore;
+    std::deque<CGraphCol> m_ColumnStore;
     DWORD m_dwType;
     int m_bShowAllLabels;
     CString m_LeftHeader;

@@ -72,7 +72,6 @@ CTableChart::CTableChart()
 
 CTableChart::~CTableChart()
 {
-    DeleteCells(m_Cells);
     DeleteCells(m_Head);
     FreeStyle(m_Header);
     FreeStyle(m_Row);
@@ -105,7 +104,8 @@ DWORD CTableChart::AddRow()
 
 void CTableChart::AddCell(DWORD column, DWORD row, const wchar_t* text)
 {
-    CCell* cell = new CCell(column, row, text);
+    m_CellStore.emplace_back(column, row, text);
+    CCell* cell = &m_CellStore.back();
     cell->SetFormat(m_Row.height, Width(column), m_Row.flags);
     m_Cells.push_back(cell);
 }
@@ -117,7 +117,8 @@ void CTableChart::AddCell(DWORD column, DWORD row, int number)
 
 void CTableChart::RemoveAllRow()
 {
-    DeleteCells(m_Cells);
+    m_Cells.clear();
+    m_CellStore.clear();
     m_nRows = 0;
     m_nActiveRow = 0;
     m_nDrawFirst = 0;

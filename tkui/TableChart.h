@@ -8,8 +8,10 @@
 #include "tkbase/Dib.h"
 #include "tkbase/Platform.h"
 #include "tkbase/Rect.h"
+#include "tkui/Cell.h"
 #include "tkui/Export.h"
 
+#include <deque>
 #include <vector>
 
 namespace TK {
@@ -103,7 +105,10 @@ protected:
     // The width of a column, 0 for one that does not exist.
     DWORD Width(DWORD column) const;
 
-    std::vector<CCell*> m_Cells; // owned: all cells of a row together, rows in order
+    std::vector<CCell*> m_Cells; // into m_CellStore: all cells of a row together, rows in order
+    // The body cells themselves, made in blocks: a long history has a
+    // quarter of a million of them.
+    std::deque<CCell> m_CellStore;
     std::vector<CCell*> m_Head;  // owned: one per column
     std::vector<DWORD> m_Widths; // percent, in column order
     tagTableStyle m_Header;      // its GDI objects owned

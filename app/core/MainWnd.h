@@ -25,6 +25,9 @@ class CKeyboard;
 class CProgress;
 class CSkin;
 class CTray;
+class CViewGraph;
+class CViewScore;
+class CLapList;
 } // namespace TK
 
 class CMainWnd : public TK::CSkinWnd {
@@ -152,6 +155,24 @@ public:
     void RefreshLesson();
     void RefreshLessonTree();
 
+    // ---- Statistics: the graph and the score table ----
+
+    // The graph and table from the attempts of `list` (the current
+    // layout's); nothing without the views.
+    void RefreshStatistics(TK::CLapList* list);
+    void FillGraphs(TK::CLapList* list);
+    void FillGraphLesson(TK::CLapList* list);
+    void FillScore(TK::CLapList* list);
+    void SetHeaders();
+    void SetHeadersLayout();
+    virtual void OnGraphPanel();
+    virtual void OnScoreTab();
+    virtual void OnGraph();
+    virtual void OnDeleteAttempt();
+    virtual void OnLettersPanel();
+    TK::CViewGraph* GetpViewGraph() const { return m_pViewGraph; }
+    TK::CViewScore* GetpViewScore() const { return m_pViewScore; }
+
     CCore* GetCore() { return &m_Core; }
     int GetViewMode() const { return m_nViewMode; }
     void SetViewMode(int mode) { m_nViewMode = mode; }
@@ -159,6 +180,17 @@ public:
     void SetFlagMoveKeyboard(int moving) { m_bMoveKeyboard = moving; }
 
 protected:
+    // Handles the commands of the graph and the score table; 1 when `id`
+    // was one of them.
+    int OnStatisticsCommand(UINT id);
+    // Links the graph and the table and gives the table its columns.
+    void InitStatisticsViews();
+    // Tabs and panels of the graph from the pictures of `folder`, and the
+    // page and chart of the placement.
+    void ApplyStatisticsSkin(const wchar_t* folder);
+    // The graph's key table; 0 after a report.
+    int CreateGraphAccelerators();
+
     // Handles the typing commands (Pause, ToBegin, ActivateLesson); 1 when
     // `id` was one of them.
     int OnTypingCommand(UINT id);
@@ -200,12 +232,12 @@ protected:
     CTastiroDoc* m_pDoc;                 // not owned
     TK::CBaseInput* m_pBaseInput;        // element 303, owned by the skinned window
     TK::CKeyboard* m_pKeyboard;          // element 304
-    // The lesson and statistics views: stand-ins (plain pictures, see
-    // NewSkin) until the views exist.
+    // The lesson views: stand-ins (plain pictures, see NewSkin) until the
+    // views exist.
     TK::CSkin* m_pTreeLesson;            // element 301
     TK::CSkin* m_pViewLesson;            // element 302
-    TK::CSkin* m_pViewGraph;             // element 305
-    TK::CSkin* m_pViewScore;             // element 306
+    TK::CViewGraph* m_pViewGraph;        // element 305
+    TK::CViewScore* m_pViewScore;        // element 306
     TK::CProgress* m_pProgressLesson;    // element 550, the good bar
     TK::CProgress* m_pProgressError;     // element 551, the error bar
     TK::CProgress* m_pProgressTime;      // element 553, the letter-timer bar

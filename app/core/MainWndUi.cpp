@@ -4,7 +4,7 @@
 #include "app/core/MainWnd.h"
 
 #include "app/core/AppPaths.h"
-#include "app/core/HelpPage.h"
+#include "app/core/HelpFile.h"
 #include "app/core/TastiroApp.h"
 #include "app/core/TastiroDoc.h"
 #include "app/dialogs/DialogHooks.h"
@@ -15,6 +15,8 @@
 #include "tktutor/views/BaseInput.h"
 #include "tktutor/views/Keyboard.h"
 #include "tktutor/views/LevelKX.h"
+#include "tktutor/views/ViewGraph.h"
+#include "tktutor/views/ViewScore.h"
 #include "tkui/Button.h"
 #include "tkui/Progress.h"
 #include "tkui/Tray.h"
@@ -83,9 +85,9 @@ TK::CSkin* CMainWnd::NewSkin(int id, DWORD elementClass)
     case ID_KEYBOARD:
         skin = m_pKeyboard = new TK::CKeyboard;
         break;
-    // Stand-ins until the lesson and statistics views exist: the plain
-    // toolkit element of the skin's class (an empty tree, edit box, chart
-    // or table). Each view replaces its line here.
+    // Stand-ins until the lesson views exist: the plain toolkit element of
+    // the skin's class (an empty tree or edit box). Each view replaces its
+    // line here.
     case ID_TREE:
         skin = m_pTreeLesson = CSkinWnd::NewSkin(id, elementClass);
         break;
@@ -93,10 +95,10 @@ TK::CSkin* CMainWnd::NewSkin(int id, DWORD elementClass)
         skin = m_pViewLesson = CSkinWnd::NewSkin(id, elementClass);
         break;
     case ID_GRAPH:
-        skin = m_pViewGraph = CSkinWnd::NewSkin(id, elementClass);
+        skin = m_pViewGraph = new TK::CViewGraph;
         break;
     case ID_SCORE:
-        skin = m_pViewScore = CSkinWnd::NewSkin(id, elementClass);
+        skin = m_pViewScore = new TK::CViewScore;
         break;
     case ID_GOOD_BAR:
         skin = m_pProgressLesson = new TK::CProgress(TK::SP_FILL, 0, 1);
@@ -184,8 +186,9 @@ int CMainWnd::OnCreate(CREATESTRUCTW* cs)
         TK::CMsgError(L"CMainWnd::OnCreate()", L"CSkinWnd::OnCreate()");
         return -1;
     }
-    // The graph, score table, lesson tree and editor are set up here once
-    // they are views of their own.
+    InitStatisticsViews();
+    // The lesson tree and editor are set up here once they are views of
+    // their own.
     if (m_pKeyboard)
         m_pKeyboard->ShowWindow(SW_HIDE);
     ShowSkin(ID_PANEL, 0);
@@ -243,7 +246,9 @@ void CMainWnd::OnDestroy()
     Clear();
     m_pBaseInput = nullptr;
     m_pKeyboard = nullptr;
-    m_pTreeLesson = m_pViewLesson = m_pViewGraph = m_pViewScore = nullptr;
+    m_pTreeLesson = m_pViewLesson = nullptr;
+    m_pViewGraph = nullptr;
+    m_pViewScore = nullptr;
     m_pProgressLesson = m_pProgressError = m_pProgressTime = nullptr;
     PostQuitMessage(0);
 }
@@ -309,9 +314,9 @@ int CMainWnd::CreateAccelerators()
         {FVIRTKEY | FCONTROL, 'I', ID_ABOUT},
         {FVIRTKEY | FCONTROL, 'O', ID_OPTIONS},
     };
-    // The tables of the lesson tree, the editor and the graph come with
-    // those views.
-    if (!CSkinWnd::CreateAccelerators(keys, static_cast<int>(sizeof(keys) / sizeof(keys[0])))) {
+    // The tables of the lesson tree and the editor come with those views.
+    if (!CSkinWnd::CreateAccelerators(keys, static_cast<int>(sizeof(keys) / sizeof(keys[0]))) ||
+        !CreateGraphAccelerators()) {
         TK::CMsgError(L"CMainWnd::CreateAccelerators()", L"CreateAccelerators()");
         return 0;
     }
@@ -354,7 +359,7 @@ void CMainWnd::OnCommand(UINT code, UINT id, HWND control)
         OnShowFromTray();
         break;
     default:
-        if (!OnTypingCommand(id))
+        if (!OnTypingCommand(id) && !OnStatisticsCommand(id))
             CSkinWnd::OnCommand(code, id, control);
         break;
     }
@@ -380,7 +385,7 @@ void CMainWnd::OnAbout()
     if (!m_pDoc)
         return;
     SetPause(1);
-    RunAbout(m_hWnd, m_pDoc);
+    RunAbout(this, m_pDoc);
     SetFocus();
     Invalidate(FALSE);
 }
@@ -416,7 +421,12 @@ void CMainWnd::OnStatistic()
     if (!m_pBaseInput || !m_pViewGraph)
         return;
     m_nViewMode = MODE_STATISTIC;
-    // Filling the graph and the score table comes with those views.
+    RefreshStatistics(m_pDoc ? m_pDoc->GetCurrent() : nullptr);
+    if (m_pViewScore) {
+        m_pViewScore->SetActiveLastRow();
+        m_pViewScore->UpdateScrollPos();
+    }
+    m_pViewGraph->SetActiveLastPoint();
     SetPause(1);
     SetModeButtons(MODE_STATISTIC);
     ShowViews(MODE_STATISTIC);
@@ -474,10 +484,20 @@ void CMainWnd::ApplyOptions()
     RefreshSkins();
     if (out)
         MovePanel(1);
+    // The strips' pictures: the skin's own, or the default skin's when it
+    // has none.
+    std::wstring strips = PictureFolder(options->m_Skin.GetW());
+    if (!PathFileExistsW((strips + L"1004.bmp").c_str()))
+        strips = PictureFolder(L"Default");
+    ApplyStatisticsSkin(strips.c_str());
 
+    RefreshStatistics(m_pDoc->GetCurrent());
     OnLesson();
+    SetHeaders();
     UpdatePauseText();
     CreateToolTipTexts();
+    if (m_pViewScore)
+        m_pViewScore->LoadImageHeader((strips + L"700.bmp").c_str());
     RestorePlacement();
     Invalidate(FALSE);
     if (m_pApp)
@@ -846,9 +866,11 @@ void CMainWnd::CheckLayout()
     SetPause(1);
     m_pDoc->SetKLID(klid);
     m_pDoc->LoadLessons();
-    // The lesson tree and the statistics views are refilled here once they
-    // are views of their own.
+    // The lesson tree is refilled here once it is a view of its own.
     RefreshLessonTree();
+    SetHeadersLayout();
+    if (m_nViewMode == MODE_STATISTIC)
+        RefreshStatistics(m_pDoc->GetCurrent());
     RefreshLesson();
     if (m_pBaseInput)
         m_pBaseInput->RefreshLevel();

@@ -1,9 +1,7 @@
 #include "app/dialogs/DialogHooks.h"
 
-#include "app/core/AppPaths.h"
+#include "app/dialogs/DlgAbout.h"
 #include "app/dialogs/DlgOption.h"
-
-#include "tkbase/MsgBox.h"
 
 int RunWizard(HWND, CTastiroDoc*)
 {
@@ -26,11 +24,10 @@ int RunUserDialog(HWND, CHeaderDoc&, int)
     return 0;
 }
 
-int RunAbout(HWND owner, CTastiroDoc*)
+int RunAbout(CMainWnd* mainWnd, CTastiroDoc* doc)
 {
-    wchar_t version[TK::VERSION_TEXT_SIZE] = {};
-    GetAppVersion(version);
-    const std::wstring text = std::wstring(L"Tastiro ") + version;
-    TK::MsgBox(owner, text.c_str(), L"Tastiro", MB_OK | MB_ICONINFORMATION);
+    CDlgAbout about(mainWnd);
+    about.SetpDoc(doc);
+    about.DoModal();
     return 1;
 }

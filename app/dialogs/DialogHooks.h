@@ -28,6 +28,6 @@ int RunOptions(CMainWnd* mainWnd);
 // properties of one; 1 after Ok. Stand-in: cancelled, result 0.
 int RunUserDialog(HWND owner, CHeaderDoc& header, int newUser);
 
-// About box. Stand-in: a plain message with the program's name and
-// version; result 1.
-int RunAbout(HWND owner, CTastiroDoc* doc);
+// The about box over the main window, with the document (whose placement
+// keeps where the box was); result 1.
+int RunAbout(CMainWnd* mainWnd, CTastiroDoc* doc);

@@ -17,6 +17,17 @@
 namespace {
 enum { ID_ADD_FROM_WEB = 4010, ID_REFRESH = 4139 };
 const wchar_t WEB_PAGE_SKINS[] = L"/skins.html";
+
+// The window class of the preview, registered once per module.
+const wchar_t* PreviewClass(HINSTANCE instance)
+{
+    static const wchar_t name[] = L"TastiroSkinPreview";
+    WNDCLASSW known = {};
+    if (!GetClassInfoW(instance, name, &known))
+        TK::CWnd::RegisterClassW(instance, name);
+    return name;
+}
+
 } // namespace
 
 CDlgOptSkin::CDlgOptSkin(CDlgOption* frame, COptions* options)
@@ -76,7 +87,7 @@ int CDlgOptSkin::ShowPreview(const wchar_t* name)
     GetWindowRect(Item(IDC_OPT_SKIN_PLACE), &place);
     MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&place), 2);
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    if (!m_pPreview->Create(0, CPreviewWnd::ClassName(instance), L"", WS_CHILD | WS_VISIBLE,
+    if (!m_pPreview->Create(0, PreviewClass(instance), L"", WS_CHILD | WS_VISIBLE,
                             place.left, place.top, place.right - place.left,
                             place.bottom - place.top, m_hWnd,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(ID_PREVIEW)), instance,

@@ -1,6 +1,6 @@
 #include "app/dialogs/DlgOption.h"
 
-#include "app/core/HelpPage.h"
+#include "app/core/HelpFile.h"
 #include "app/core/MainWnd.h"
 #include "app/core/Options.h"
 #include "app/core/TastiroApp.h"

@@ -1,44 +1,30 @@
 #include "app/dialogs/PreviewWnd.h"
 
-namespace {
+CPreviewWnd::CPreviewWnd() : m_hNullBrush(static_cast<HBRUSH>(GetStockObject(NULL_BRUSH))) {}
 
-LRESULT NullBrush()
-{
-    static const HGDIOBJ brush = GetStockObject(NULL_BRUSH);
-    return reinterpret_cast<LRESULT>(brush);
-}
-
-} // namespace
-
-CPreviewWnd::CPreviewWnd() = default;
-
-CPreviewWnd::~CPreviewWnd()
-{
-    // The elements' windows go with the window, before the elements.
-    if (m_hWnd)
-        DestroyWindow();
-}
-
-const wchar_t* CPreviewWnd::ClassName(HINSTANCE instance)
-{
-    static const wchar_t name[] = L"TastiroSkinPreview";
-    WNDCLASSW known = {};
-    if (!GetClassInfoW(instance, name, &known))
-        RegisterClassW(instance, name);
-    return name;
-}
+CPreviewWnd::~CPreviewWnd() {}
 
 LRESULT CPreviewWnd::OnCtlColorStatic(HDC, HWND)
 {
-    return NullBrush();
+    return reinterpret_cast<LRESULT>(m_hNullBrush);
 }
 
 LRESULT CPreviewWnd::OnCtlColorBtn(HDC, HWND)
 {
-    return NullBrush();
+    return reinterpret_cast<LRESULT>(m_hNullBrush);
+}
+
+LRESULT CPreviewWnd::OnCtlColorEdit(HDC, HWND)
+{
+    return reinterpret_cast<LRESULT>(m_hNullBrush);
 }
 
 int CPreviewWnd::OnEraseBkgnd(HDC)
 {
     return 1;
+}
+
+void CPreviewWnd::ClearSkin()
+{
+    Clear();
 }

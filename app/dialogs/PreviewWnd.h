@@ -1,5 +1,5 @@
-// A skinned child window that shows a skin's plain, picture and button
-// elements over its parent, without a background of its own.
+// A skinned window that shows a skin (the skin page's preview) over
+// whatever lies behind it: it paints no background of its own.
 #pragma once
 
 #include "tkbase/Platform.h"
@@ -10,14 +10,15 @@ public:
     CPreviewWnd();
     ~CPreviewWnd() override;
 
-    // The window class of previews, registered once per module.
-    static const wchar_t* ClassName(HINSTANCE instance);
-
-    // The stock null brush: the elements show over the parent.
+    // The stock null brush, fetched once.
     LRESULT OnCtlColorStatic(HDC dc, HWND control) override;
     LRESULT OnCtlColorBtn(HDC dc, HWND control) override;
-    // Done, without drawing.
+    LRESULT OnCtlColorEdit(HDC dc, HWND control) override;
+    // Reports the background erased, drawing nothing.
     int OnEraseBkgnd(HDC dc) override;
-    // The loaded skin is emptied.
-    void ClearSkin() { Clear(); }
+    // Empties the loaded skin.
+    void ClearSkin();
+
+private:
+    HBRUSH m_hNullBrush; // a stock object: never deleted
 };

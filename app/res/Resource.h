@@ -4,6 +4,47 @@
 // The program icon (windows, notification area, about dialog).
 #define IDI_TASTIRO 107
 
+// ---- Results, about and feedback dialogs (DlgResults.rc, DlgAbout.rc) ----
+#define IDD_ABOUT 4119
+#define IDD_RESULTS 4131
+#define IDD_BUGS 4132
+#define IDD_LAST_STATISTICS 4133
+#define IDD_LAST_TEXT 4134
+#define IDD_LAST_INFO 4135
+
+// Results: the tab strip, its tabs, the text page's edit, the pages' frame
+// or line, the records button.
+#define IDC_RESULTS_TABS 4111
+#define IDC_TAB_STATISTIC 4114
+#define IDC_TAB_TEXT 4115
+#define IDC_TAB_CHARACTERS 4116
+#define IDC_LAST_TEXT 4117
+#define IDC_PAGE_FRAME 4118
+#define IDC_RECORDS 4141
+
+// About.
+#define IDC_PRODUCT_NAME 4019
+#define IDC_VERSION_LABEL 4021
+#define IDC_WEB_LINK 4022
+#define IDC_MAIL_LABEL 4023
+#define IDC_CONTACT_GROUP 4051
+#define IDC_ONLINE_TEST 4054
+#define IDC_FEEDBACK 4055
+#define IDC_UPDATE 4056
+#define IDC_INTERNET_LABEL 4058
+#define IDC_TYPING_INSTRUCTIONS 4104
+#define IDC_VERSION 4138
+
+// Feedback (the e-mail label shares 4023 with the about dialog's).
+#define IDC_BUGS_MESSAGE 4076
+#define IDC_BUGS_SYSINFO 4077
+#define IDC_BUGS_NAME 4078
+#define IDC_BUGS_MAIL 4079
+#define IDC_BUGS_INCLUDE 4080
+#define IDC_BUGS_SEND 4089
+#define IDC_BUGS_NAME_LABEL 4090
+#define IDC_BUGS_MESSAGE_LABEL 4091
+
 // ---- The options dialog and its pages ----
 #define IDD_OPTIONS 4120
 #define IDD_OPT_HOTKEY 4121

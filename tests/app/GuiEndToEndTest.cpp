@@ -188,12 +188,12 @@ TEST_F(GuiEndToEnd, ALessonTypedWithRealKeysIsKeptAndTheNextStartGoesOn)
         }
         ASSERT_TRUE(Type(main, typed));
 
-        // The results, answered with their default button.
+        // The results: Esc goes on to the next lesson.
         HWND results = nullptr;
         ASSERT_TRUE(TKTest::PumpUntil([&] { return (results = program.Windows().other) != nullptr; },
                                       10000))
             << "no results window";
-        ASSERT_TRUE(Keys(results, {"Return"}));
+        ASSERT_TRUE(Keys(results, {"Escape"}));
         ASSERT_TRUE(TKTest::PumpUntil([&] { return program.Windows().other == nullptr; }, 10000));
 
         ASSERT_TRUE(Keys(main, {"F3", "F4", "F2"}));
@@ -217,7 +217,7 @@ TEST_F(GuiEndToEnd, ALessonTypedWithRealKeysIsKeptAndTheNextStartGoesOn)
     EXPECT_EQ(lesson.size(), lap->GetGoodChar());
     EXPECT_EQ(3u, lap->GetErrorChar());
     EXPECT_GE(lap->GetTotalTimeSec(), 1u);
-    // The default button takes the next lesson.
+    // Esc took the next lesson.
     EXPECT_NE(firstLesson, first.GetLessonID());
     EXPECT_EQ(0u, first.GetLetterIndex());
     const CWinPos* place = first.GetWinPos();

@@ -3,6 +3,7 @@
 // the program.
 #include "tests/app/AppChecks.h"
 #include "tests/app/MainSkin.h"
+#include "tests/app/ProgramRun.h"
 #include "tests/app/UserFixtures.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/GuiTest.h"
@@ -27,62 +28,6 @@
 
 namespace {
 
-std::function<void(CMainWnd&)> g_Steps;
-CTastiroApp* g_pApp; // the running program
-
-void CALLBACK RunSteps(HWND, UINT, UINT_PTR timer, DWORD)
-{
-    KillTimer(nullptr, timer);
-    // The application object is the only one alive in these tests.
-    HWND main = FindWindowW(L"TASTIRO", L"Tastiro");
-    CMainWnd* window = dynamic_cast<CMainWnd*>(TK::CWnd::GetpWnd(main));
-    if (!window) {
-        ADD_FAILURE() << "no main window";
-        PostQuitMessage(1);
-        return;
-    }
-    g_Steps(*window);
-}
-
-// Messages of this thread through the program's own filter for `ms`
-// milliseconds, or until `done` holds. A quit message ends it and is put
-// back for the program's loop.
-bool Pump(HWND, DWORD ms, const std::function<bool()>& done = nullptr)
-{
-    const DWORD start = GetTickCount();
-    for (;;) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) {
-                PostQuitMessage(static_cast<int>(msg.wParam));
-                return done ? done() : true;
-            }
-            g_pApp->ProcessMessage(&msg);
-        }
-        if (done && done())
-            return true;
-        if (GetTickCount() - start > ms)
-            return !done;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    }
-}
-
-// The keys are queued together, then handled.
-void Key(CMainWnd& window, std::initializer_list<UINT> keys)
-{
-    for (UINT vk : keys) {
-        const LPARAM lParam = 1 | static_cast<LPARAM>(MapVirtualKeyW(vk, 0)) << 16;
-        PostMessageW(window.GetHandle(), WM_KEYDOWN, vk, lParam);
-        PostMessageW(window.GetHandle(), WM_KEYUP, vk, lParam | 0xC0000000);
-    }
-    Pump(window.GetHandle(), 30);
-}
-
-void Key(CMainWnd& window, UINT vk)
-{
-    Key(window, {vk});
-}
-
 TK::CSize ClientSize(CMainWnd& window)
 {
     RECT client = {};
@@ -104,8 +49,8 @@ int Checked(CMainWnd& window, int id)
 
 void WaitForSlide(CMainWnd& window)
 {
-    EXPECT_TRUE(Pump(window.GetHandle(), 5000, [&] { return !window.IsPanelSliding(); }));
-    Pump(window.GetHandle(), 30);
+    EXPECT_TRUE(TKTest::PumpProgram(5000, [&] { return !window.IsPanelSliding(); }));
+    TKTest::PumpProgram(30);
 }
 
 // Counts one message of one window of this thread while it lives: taken
@@ -173,14 +118,7 @@ protected:
     // it (F12). The exit code.
     int Run(std::function<void(CMainWnd&)> steps)
     {
-        g_Steps = std::move(steps);
-        CTastiroApp app;
-        g_pApp = &app;
-        SetTimer(nullptr, 0, 10, RunSteps);
-        const int code = app.InitInstance(GetModuleHandleW(nullptr), nullptr, nullptr, SW_SHOW);
-        g_Steps = nullptr;
-        g_pApp = nullptr;
-        return code;
+        return TKTest::RunProgram(std::move(steps));
     }
 
     // The Guest user as the program left it.
@@ -211,7 +149,7 @@ TEST_F(GuiMainWnd, AFirstStartSlidesThePanelOutAndTheEndSavesUserAndSettings)
         RECT rect = {};
         window.GetWindowRect(&rect);
         position = TK::CPoint(rect.left, rect.top);
-        Key(window, VK_F12);
+        TKTest::PressKeys(window, {VK_F12});
     }));
     // The default placement, with the panel out.
     EXPECT_EQ(TK::CSize(657, 325 + CMainWnd::PANEL_SLIDE), shown);
@@ -241,7 +179,7 @@ TEST_F(GuiMainWnd, FunctionKeysSwitchModesAndButtonsShowTheMode)
             {VK_F2, 600, true, false, false},
         };
         for (const auto& c : cases) {
-            Key(window, c.vk);
+            TKTest::PressKeys(window, {c.vk});
             EXPECT_EQ(c.mode, window.GetViewMode());
             EXPECT_EQ(c.typing, Visible(window, 303)) << c.mode;
             EXPECT_EQ(c.graph, Visible(window, 305) && Visible(window, 306)) << c.mode;
@@ -252,7 +190,7 @@ TEST_F(GuiMainWnd, FunctionKeysSwitchModesAndButtonsShowTheMode)
         // The buttons send the same commands.
         SendMessageW(window.GetHandle(), WM_COMMAND, 601, 0);
         EXPECT_EQ(601, window.GetViewMode());
-        Key(window, VK_F12);
+        TKTest::PressKeys(window, {VK_F12});
     }));
 }
 
@@ -262,7 +200,7 @@ TEST_F(GuiMainWnd, F9SlidesThePanelOnceWhileItMovesAndThePlacementKeepsIt)
         WaitForSlide(window);
         const TK::CSize out = ClientSize(window);
         // The second is handled while the panel moves: ignored.
-        Key(window, {VK_F9, VK_F9});
+        TKTest::PressKeys(window, {VK_F9, VK_F9});
         WaitForSlide(window);
         EXPECT_EQ(0, Checked(window, 607));
         EXPECT_FALSE(Visible(window, 304));
@@ -275,7 +213,7 @@ TEST_F(GuiMainWnd, F9SlidesThePanelOnceWhileItMovesAndThePlacementKeepsIt)
         EXPECT_EQ(265, info.ptMinTrackSize.y);
         EXPECT_EQ(1850, info.ptMaxTrackSize.x);
         EXPECT_EQ(1500, info.ptMaxTrackSize.y);
-        Key(window, VK_F12);
+        TKTest::PressKeys(window, {VK_F12});
     }));
     CTastiroDoc doc;
     LoadGuest(doc);
@@ -287,13 +225,13 @@ TEST_F(GuiMainWnd, EscHidesInTheTrayAndAClickOnTheIconBringsItBack)
 {
     EXPECT_EQ(0, Run([&](CMainWnd& window) {
         WaitForSlide(window);
-        Key(window, VK_ESCAPE);
+        TKTest::PressKeys(window, {VK_ESCAPE});
         EXPECT_FALSE(window.IsWindowVisible());
         SendMessageW(window.GetHandle(), TK::WM_NOTIFYTRAY, CMainWnd::TRAY_ICON, WM_LBUTTONDOWN);
         EXPECT_TRUE(window.IsWindowVisible());
         // The tray menu's "Exit".
         SendMessageW(window.GetHandle(), WM_COMMAND, 604, 0);
-        Pump(window.GetHandle(), 30);
+        TKTest::PumpProgram(30);
     }));
 }
 
@@ -301,22 +239,22 @@ TEST_F(GuiMainWnd, ASecondStartComesBackWhereTheWindowWas)
 {
     EXPECT_EQ(0, Run([&](CMainWnd& window) {
         WaitForSlide(window);
-        Key(window, VK_F9);
+        TKTest::PressKeys(window, {VK_F9});
         WaitForSlide(window);
         SetWindowPos(window.GetHandle(), nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-        Key(window, VK_F12);
+        TKTest::PressKeys(window, {VK_F12});
     }));
     TK::CSize size;
     TK::CPoint position;
     EXPECT_EQ(0, Run([&](CMainWnd& window) {
-        Pump(window.GetHandle(), 50);
+        TKTest::PumpProgram(50);
         EXPECT_FALSE(window.IsPanelSliding()); // not a first start
         EXPECT_EQ(0, Checked(window, 607));
         size = ClientSize(window);
         RECT rect = {};
         window.GetWindowRect(&rect);
         position = TK::CPoint(rect.left, rect.top);
-        Key(window, VK_F12);
+        TKTest::PressKeys(window, {VK_F12});
     }));
     EXPECT_EQ(TK::CSize(657, 325), size);
     EXPECT_EQ(TK::CPoint(40, 30), position);
@@ -333,29 +271,29 @@ TEST_F(GuiMainWnd, TheTypingViewDrawsNothingWhilePausedAndOnlyWhatChangesWhileTy
             // Not even a timer wakes the program.
             CMessageCounter paints(view);
             ASSERT_TRUE(paints.Hooked());
-            Pump(window.GetHandle(), 400);
+            TKTest::PumpProgram(400);
             EXPECT_EQ(0, paints.Count());
         }
         {
             CMessageCounter ticks(window.GetHandle(), WM_TIMER);
-            Pump(window.GetHandle(), 200);
+            TKTest::PumpProgram(200);
             EXPECT_EQ(0, ticks.Count());
         }
         // The first key ends the pause; then a correct and a wrong key.
-        Key(window, 'X');
+        TKTest::PressKeys(window, {'X'});
         ASSERT_EQ(0, window.GetPause());
-        Pump(window.GetHandle(), 50);
+        TKTest::PumpProgram(50);
         CMessageCounter paints(view);
-        Key(window, {'A', 'Q'});
+        TKTest::PressKeys(window, {'A', 'Q'});
         const int keyFrames = paints.Count();
         EXPECT_GE(keyFrames, 2);
         EXPECT_EQ(1u, window.GetpDoc()->GetLetterIndex());
         EXPECT_EQ(1u, window.GetpDoc()->GetCurBadChar());
         // Without a scene, only the clock moves on: at most one new second
         // in the next 600 ms, and the keys' frames are not drawn again.
-        Pump(window.GetHandle(), 600);
+        TKTest::PumpProgram(600);
         EXPECT_LE(paints.Count() - keyFrames, 1);
-        Key(window, VK_F12);
+        TKTest::PressKeys(window, {VK_F12});
     }));
 }
 
@@ -366,14 +304,14 @@ TEST_F(GuiMainWnd, AMovingSceneIsDrawnAtMostOnceEveryTwoDisplayRefreshes)
                           FALSE));
     EXPECT_EQ(0, Run([&](CMainWnd& window) {
         WaitForSlide(window);
-        Key(window, 'X');
+        TKTest::PressKeys(window, {'X'});
         CMessageCounter paints(window.GetSkinByID(303)->GetHandle());
         const DWORD start = GetTickCount();
-        Pump(window.GetHandle(), 500);
+        TKTest::PumpProgram(500);
         const DWORD elapsed = GetTickCount() - start;
         EXPECT_GE(paints.Count(), 3) << "the scene moves";
         EXPECT_LE(paints.Count(), static_cast<int>(elapsed / 32 + 2));
-        Key(window, VK_F12);
+        TKTest::PressKeys(window, {VK_F12});
     }));
 }
 
@@ -432,7 +370,7 @@ TEST_F(GuiMainWnd, ButtonsAndBarsTipTheirCommandsWithTheirShortcuts)
         };
         for (const auto& c : cases)
             EXPECT_EQ(c.tip, TipText(window, c.id)) << c.id;
-        Key(window, VK_F12);
+        TKTest::PressKeys(window, {VK_F12});
     }));
 }
 
@@ -465,6 +403,6 @@ TEST_F(GuiMainWnd, ALayoutChangeFollowsOnlyToALayoutTheUserTrains)
             EXPECT_STREQ(c.klid, doc->GetCurrent()->GetKLID()) << TKTest::Narrow(c.active);
             EXPECT_EQ(1, window.GetPause());
         }
-        Key(window, VK_F12);
+        TKTest::PressKeys(window, {VK_F12});
     }));
 }

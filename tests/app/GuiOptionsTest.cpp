@@ -4,6 +4,7 @@
 // main window applies. The program folder is the staged one (languages,
 // keyboards, skin); the application data is a fresh folder.
 #include "tests/app/AppChecks.h"
+#include "tests/app/DialogRig.h"
 #include "tests/app/MainSkin.h"
 #include "tests/app/UserFixtures.h"
 #include "tests/support/BuildPaths.h"
@@ -244,48 +245,6 @@ int ListRow(HWND list, const std::wstring& text)
 void SelectRow(HWND list, int row)
 {
     ListView_SetItemState(list, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-}
-
-// Pixels by which the text of a label, button or box is wider or taller
-// than the room its control gives it; 0 or less when it fits.
-int TextOverflow(HWND control)
-{
-    wchar_t kind[32] = {};
-    GetClassNameW(control, kind, 32);
-    const std::wstring text = Text(control);
-    const LONG style = GetWindowLongW(control, GWL_STYLE);
-    const bool button = _wcsicmp(kind, L"Button") == 0;
-    if (text.empty() || !IsWindowVisible(control) ||
-        (!button && _wcsicmp(kind, L"Static") != 0) || (!button && (style & SS_TYPEMASK) > SS_RIGHT))
-        return 0;
-    RECT room = {};
-    GetClientRect(control, &room);
-    UINT format = DT_CALCRECT | DT_WORDBREAK;
-    if (button) {
-        const LONG type = style & BS_TYPEMASK;
-        if (type == BS_OWNERDRAW)
-            return 0;
-        if (type == BS_GROUPBOX) {
-            room.right -= 16;
-            format = DT_CALCRECT | DT_SINGLELINE;
-        } else if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) {
-            room.right -= 8;
-            format = DT_CALCRECT | DT_SINGLELINE;
-        } else {
-            room.right -= GetSystemMetrics(SM_CXMENUCHECK) + 4;
-            if (!(style & BS_MULTILINE))
-                format = DT_CALCRECT | DT_SINGLELINE;
-        }
-    }
-    HDC dc = GetDC(control);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-    RECT need = {0, 0, room.right, 0};
-    DrawTextW(dc, text.c_str(), -1, &need, format);
-    SelectObject(dc, old);
-    ReleaseDC(control, dc);
-    const int wider = need.right - room.right;
-    const int taller = format & DT_SINGLELINE ? 0 : need.bottom - room.bottom;
-    return wider > taller ? wider : taller;
 }
 
 class GuiOptions : public testing::Test {
@@ -564,7 +523,7 @@ TEST_F(GuiOptions, TheSkinPageShowsThePreviewAndOpensTheSkinsOnTheWeb)
     }));
 }
 
-TEST_F(GuiOptions, TheShortcutListShowsTheArrowsAsTheyAreBound)
+TEST_F(GuiOptions, TheShortcutListShowsTheArrowsAsTheyAreBoundAndHelpOpensThePageShown)
 {
     EXPECT_EQ(0, Run([&](CMainWnd& window) {
         Options(window, [](HWND dialog) {
@@ -584,6 +543,14 @@ TEST_F(GuiOptions, TheShortcutListShowsTheArrowsAsTheyAreBound)
                 EXPECT_EQ(row.key, ListText(list, found, 1));
                 EXPECT_EQ(row.tip, ListText(list, found, 2));
             }
+            // Help on the page shown, from its button and from F1 on a page.
+            TKTest::CHelpRecorder help;
+            Click(dialog, 9);
+            HELPINFO info = {sizeof(info)};
+            SendMessageW(Choose(dialog, USERS), WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+            const std::vector<std::wstring> pages = {L"manual-options-shortcuts.html",
+                                                     L"manual-options-users.html"};
+            EXPECT_EQ(pages, help.Pages());
         });
     }));
 }
@@ -625,13 +592,9 @@ TEST_F(GuiOptions, EveryTextFitsItsControlInEveryLanguage)
                 for (int page = GENERAL; page <= USERS; ++page) {
                     HWND shown = Choose(dialog, page);
                     ASSERT_NE(nullptr, shown);
-                    for (HWND owner : {dialog, shown})
-                        for (HWND control = GetWindow(owner, GW_CHILD); control;
-                             control = GetWindow(control, GW_HWNDNEXT)) {
-                            const int need = TextOverflow(control);
-                            EXPECT_LE(need, 0) << language << " page " << page << ": \""
-                                               << TKTest::Narrow(Text(control)) << "\"";
-                        }
+                    for (const std::string& clipped : TKTest::ClippedTexts(dialog))
+                        ADD_FAILURE() << TKTest::Narrow(language) << " page " << page << ": "
+                                      << clipped;
                     if (shots) {
                         TKTest::PumpUntil([] { return false; }, 300);
                         const std::string file = std::string(shots) + "/options-" +

@@ -4,7 +4,7 @@
 #include "tests/app/TypingRig.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/LayoutSimulator.h"
-#include "tests/support/MsgBoxRecorder.h"
+#include "tests/support/ModalDriver.h"
 #include "tests/support/TestText.h"
 
 #include "tkbase/KeyboardApi.h"
@@ -373,21 +373,26 @@ TEST_F(GuiTypingEngine, DeadKeysComposeWithTheEnginesTable)
     }
 }
 
-// The last character: the results box, then the next lesson (Yes) or the
-// same lesson again (No), paused, with the attempt recorded.
+// The last character: the results dialog, then the next lesson (Esc) or
+// the same lesson again (Enter), paused, with the attempt recorded.
 TEST_F(GuiTypingEngine, TheLastCharacterEndsTheLessonWithTheResults)
 {
     TKTest::CLayoutSimulator sim;
-    for (int answer : {IDYES, IDNO}) {
-        SCOPED_TRACE(answer == IDYES ? "next lesson" : "back lesson");
+    const HMODULE richEdit = LoadLibraryW(L"RichEd20");
+    for (UINT key : {VK_ESCAPE, VK_RETURN}) {
+        const bool next = key == VK_ESCAPE;
+        SCOPED_TRACE(next ? "next lesson" : "back lesson");
         Begin({L"ab", L"cd"});
-        TKTest::CMsgBoxRecorder box(answer);
+        HWND owner = nullptr;
+        TKTest::CModalDriver results({[&](HWND dialog) {
+            owner = GetWindow(dialog, GW_OWNER);
+            TKTest::PressDialogKey(dialog, key);
+        }});
         m_Rig.Press({Ch(L'x'), Ch(L'a')});
-        EXPECT_TRUE(box.Calls().empty());
+        EXPECT_EQ(0u, results.Handled());
         m_Rig.Press(Ch(L'b'));
-        ASSERT_EQ(1u, box.Calls().size());
-        EXPECT_EQ(L"Next lesson?", box.Calls()[0].text);
-        EXPECT_EQ(m_Rig.Main().GetHandle(), box.Calls()[0].owner);
+        ASSERT_EQ(1u, results.Handled());
+        EXPECT_EQ(m_Rig.Main().GetHandle(), owner);
 
         TK::CLapList* list = m_Rig.Doc().GetCurrent();
         ASSERT_EQ(1ul, list->GetCount());
@@ -401,7 +406,7 @@ TEST_F(GuiTypingEngine, TheLastCharacterEndsTheLessonWithTheResults)
         EXPECT_EQ(L'a', letters->Get(0)->GetLetter());
         EXPECT_EQ(1u, letters->Get(0)->GetError());
 
-        const unsigned long lesson = m_Rig.LessonId(answer == IDYES ? 1 : 0);
+        const unsigned long lesson = m_Rig.LessonId(next ? 1 : 0);
         EXPECT_EQ(lesson, m_Rig.Doc().GetLessonID());
         EXPECT_EQ(0ul, m_Rig.Doc().GetLetterIndex());
         EXPECT_EQ(1, m_Rig.Main().GetPause());
@@ -411,16 +416,17 @@ TEST_F(GuiTypingEngine, TheLastCharacterEndsTheLessonWithTheResults)
         EXPECT_EQ(0, m_Rig.GoodBar().GetUsedStep());
         EXPECT_EQ(0, m_Rig.ErrorBar().GetUsedStep());
         EXPECT_EQ("00", m_Rig.Marks());
-        EXPECT_EQ(answer == IDYES ? "cd" : "ab", m_Rig.Untyped());
-        EXPECT_STREQ(answer == IDYES ? "Lesson: l01" : "Lesson: l00",
+        EXPECT_EQ(next ? "cd" : "ab", m_Rig.Untyped());
+        EXPECT_STREQ(next ? "Lesson: l01" : "Lesson: l00",
                      m_Rig.View().GetTextOut().GetPauseLine(3));
 
         // The next key ends the pause, the one after is typed.
         m_Rig.Press(Ch(L'q'));
-        m_Rig.Press(Ch(answer == IDYES ? L'c' : L'a'));
+        m_Rig.Press(Ch(next ? L'c' : L'a'));
         EXPECT_EQ(1ul, m_Rig.Doc().GetLetterIndex());
         EXPECT_EQ(1, m_Rig.GoodBar().GetUsedStep());
     }
+    FreeLibrary(richEdit);
 }
 
 // "ToBegin" in the middle of a lesson and a lesson chosen in the tree: at
@@ -540,7 +546,9 @@ std::map<wchar_t, std::vector<KeyPress>> KeysOfLayout()
 TEST_F(GuiTypingEngine, EveryShippedLessonIsTypedToItsEnd)
 {
     const wchar_t* const klids[] = {L"00000409", L"00000407", L"0000040C", L"0000040A"};
-    TKTest::CMsgBoxRecorder box(IDNO);
+    // Every results dialog repeats the lesson.
+    TKTest::CModalDriver results(
+        {[](HWND dialog) { TKTest::PressDialogKey(dialog, VK_RETURN); }}, true);
     for (const wchar_t* klid : klids) {
         SCOPED_TRACE(TKTest::Narrow(klid));
         TKTest::CLayoutSimulator sim({klid});

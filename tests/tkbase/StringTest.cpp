@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <sstream>
 #include <string>
 
@@ -62,6 +63,21 @@ TEST(String, EmptySourcesLeaveAValidEmptyString)
     s.Empty();
     EXPECT_TRUE(s.IsEmpty());
     EXPECT_EQ(L'\0', *s.GetW());
+}
+
+TEST(String, MadeFromAWideText)
+{
+    const struct {
+        const wchar_t* source;
+        const wchar_t* text;
+    } cases[] = {{L"02/12/26", L"02/12/26"}, {L"", L""}, {nullptr, L""}};
+    for (const auto& c : cases) {
+        CString s(c.source);
+        EXPECT_STREQ(c.text, s.GetW());
+        EXPECT_EQ(std::wcslen(c.text), s.GetLength());
+        s = L"changed";
+        EXPECT_STREQ(L"changed", s.GetW()) << "a valid buffer of its own";
+    }
 }
 
 TEST(String, CopiesOwnTheirText)

@@ -1,14 +1,15 @@
-#include "app/core/HelpPage.h"
+#include "app/core/HelpFile.h"
 
 #include "app/core/AppPaths.h"
-
-#include "tkbase/Platform.h"
 
 #include <shlwapi.h>
 
 #include <string>
 
 namespace {
+
+// The viewer with its contents, opened at the topic of the address.
+enum { HH_DISPLAY_TOC_COMMAND = 1 };
 
 // HTML Help's HtmlHelpW, from the control its registered class names (so the
 // program imports no library of HTML Help); null when it is not installed.
@@ -41,14 +42,28 @@ HtmlHelpProc HtmlHelpFunction()
     return s_pProc;
 }
 
+HWND ShowWithHtmlHelp(const wchar_t* topic)
+{
+    HtmlHelpProc help = HtmlHelpFunction();
+    return help ? help(GetDesktopWindow(), topic, HH_DISPLAY_TOC_COMMAND, 0) : nullptr;
+}
+
+HelpHandler s_pHelp = &ShowWithHtmlHelp;
+
 } // namespace
 
-void ShowHelpPage(const wchar_t* page)
+int ShowHelpPage(const wchar_t* page)
 {
     wchar_t path[MAX_PATH];
-    if (!GetPathProgram(path) || !PathAppendW(path, L"Tastiro.chm::"))
-        return;
+    if (!page || !GetPathProgram(path) || !PathAppendW(path, L"Tastiro.chm::"))
+        return 0;
     const std::wstring topic = std::wstring(path) + L"/" + page;
-    if (HtmlHelpProc help = HtmlHelpFunction())
-        help(GetDesktopWindow(), topic.c_str(), 1 /* HH_DISPLAY_TOPIC */, 0);
+    return s_pHelp(topic.c_str()) ? 1 : 0;
+}
+
+HelpHandler SetHelpHandler(HelpHandler handler)
+{
+    const HelpHandler previous = s_pHelp;
+    s_pHelp = handler ? handler : &ShowWithHtmlHelp;
+    return previous;
 }
