@@ -26,6 +26,9 @@
 
 #include "tktutor/views/BaseInput.h"
 #include "tktutor/views/Keyboard.h"
+#include "tktutor/views/ViewScore.h"
+#include "tkui/Cell.h"
+#include "tkui/TableChart.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -335,6 +338,10 @@ TEST_F(GuiOptions, OkKeepsWhatThePagesChangedSavesItAndTheWindowAppliesIt)
         ASSERT_NE(nullptr, view);
         EXPECT_EQ(0, view->GetFlagAnimation());
         EXPECT_EQ(1, view->GetTypeLetterZone());
+        ASSERT_NE(nullptr, window.GetpViewScore());
+        const TK::CCell* speed = window.GetpViewScore()->GetScore().GetChart().GetHeaderCell(1);
+        ASSERT_NE(nullptr, speed);
+        EXPECT_STREQ(L"WPM", speed->GetText().GetW()) << "the score table's speed column";
     }));
     // The user's file holds them.
     CTastiroDoc saved;
