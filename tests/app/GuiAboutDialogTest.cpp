@@ -4,6 +4,7 @@
 #include "tests/app/DialogRig.h"
 #include "tests/app/TypingRig.h"
 #include "tests/support/ModalDriver.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/ShellExecRecorder.h"
 #include "tests/support/TestText.h"
 
@@ -85,6 +86,13 @@ TEST_F(GuiAboutDialog, ShowsTheProgramAndOpensItsPagesAndHelp)
         EXPECT_EQ(L"Feedback..", ItemText(dialog, IDC_FEEDBACK));
         EXPECT_EQ(L"Help", ItemText(dialog, TK::CDialog::ID_HELP));
         EXPECT_EQ(TK::GetWebSite(), ItemText(dialog, IDC_WEB_LINK));
+        // The program icon at (24, 24): not the background alone.
+        TKTest::CScreenshot shot;
+        POINT corner = {CDlgAbout::ICON_X, CDlgAbout::ICON_Y};
+        ClientToScreen(dialog, &corner);
+        const RECT icon = {corner.x, corner.y, corner.x + 32, corner.y + 32};
+        if (shot.Take())
+            EXPECT_LT(shot.Count(icon, RGB(253, 253, 255), 2), 32 * 32 * 3 / 4);
         for (UINT id : {IDC_UPDATE, IDC_ONLINE_TEST, IDC_TYPING_INSTRUCTIONS})
             SendMessageW(dialog, WM_COMMAND, id, 0);
         // The link opens the site.
