@@ -153,7 +153,7 @@ int CTastiroApp::InitInstance(HINSTANCE instance, HINSTANCE, LPSTR, int)
 
 void CTastiroApp::RunWizard()
 {
-    ::RunWizard(GetDesktopWindow(), m_pDoc.get());
+    ::RunWizard(GetDesktopWindow(), this);
     SaveUser();
     SetIniValue("User", GetCurrentUser());
     SaveIniFile();

@@ -250,7 +250,7 @@ void CDlgOptUsers::OnAdd()
     CTastiroApp* app = m_pFrame->GetpApp();
     CHeaderDoc header;
     header.SetNick(L"");
-    if (!app || !s_pUserDialog(m_hWnd, header, 1))
+    if (!app || !s_pUserDialog(m_hWnd, m_pFrame->GetpLangTable(), header, 1))
         return;
     if (app->CreateUser(&header)) {
         FillUsers();
@@ -297,7 +297,7 @@ void CDlgOptUsers::OnProperties()
         return;
     const CHeaderDoc old = *m_Users[chosen];
     CHeaderDoc edited = old;
-    if (!s_pUserDialog(m_hWnd, edited, 0))
+    if (!s_pUserDialog(m_hWnd, m_pFrame->GetpLangTable(), edited, 0))
         return;
     // The current user's files first take what the program holds, so that
     // the renamed files carry it.

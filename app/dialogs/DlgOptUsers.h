@@ -11,6 +11,10 @@
 
 #include <string>
 
+namespace TK {
+class CIniTable;
+}
+
 class CDlgOptUsers : public CDlgOptionChild {
 public:
     enum {
@@ -30,8 +34,9 @@ public:
     };
 
     // The user dialog: edits `header`, a new user (`newUser` 1) or the
-    // properties of one; 1 after Ok.
-    typedef int (*UserDialog)(HWND owner, CHeaderDoc& header, int newUser);
+    // properties of one, with the texts of `lang`; 1 after Ok.
+    typedef int (*UserDialog)(HWND owner, const TK::CIniTable* lang, CHeaderDoc& header,
+                              int newUser);
     // Replaces the user dialog (tests answer it); null restores the
     // program's. Returns the one in place.
     static UserDialog SetUserDialog(UserDialog dialog);

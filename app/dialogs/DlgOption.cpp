@@ -143,9 +143,14 @@ void CDlgOption::Retranslate()
         }
 }
 
+const TK::CIniTable* CDlgOption::GetpLangTable() const
+{
+    return m_pMainWnd ? m_pMainWnd->GetpLangTable() : nullptr;
+}
+
 std::wstring CDlgOption::Lang(const char* key) const
 {
-    const TK::CIniTable* table = m_pMainWnd ? m_pMainWnd->GetpLangTable() : nullptr;
+    const TK::CIniTable* table = GetpLangTable();
     return table ? table->GetW(key) : std::wstring();
 }
 

@@ -18,6 +18,10 @@ class COptions;
 class CTastiroApp;
 class CTastiroDoc;
 
+namespace TK {
+class CIniTable;
+}
+
 class CDlgOption : public TK::CDialogColor {
 public:
     enum {
@@ -63,6 +67,8 @@ public:
     // All texts again, of the frame and its pages (after a language change).
     void Retranslate();
     std::wstring Lang(const char* key) const;
+    // The main window's language table; none without a main window.
+    const TK::CIniTable* GetpLangTable() const;
 
     CTastiroApp* GetpApp() const { return m_pApp; }
     CMainWnd* GetpMainWnd() const { return m_pMainWnd; }

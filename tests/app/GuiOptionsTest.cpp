@@ -140,7 +140,7 @@ CConfirmAnswer* CConfirmAnswer::s_pThis;
 
 // The user dialog of the users page answers with this nick.
 std::wstring g_NewNick;
-int AnswerUserDialog(HWND, CHeaderDoc& header, int)
+int AnswerUserDialog(HWND, const TK::CIniTable*, CHeaderDoc& header, int)
 {
     header.SetNick(g_NewNick.c_str());
     header.SetFullName(L"Anna Berg");
