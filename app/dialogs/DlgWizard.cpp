@@ -125,7 +125,9 @@ INT_PTR CDlgWizard::OnCommand(UINT code, UINT id, HWND control)
         return 1;
     }
     if (id == ID_BACK) {
-        if (m_nPage > 1 && CanLeavePage()) {
+        // Back needs no check: a bad nick is never kept (OnDestroy), and
+        // "Finish" lies behind the user page's "Next".
+        if (m_nPage > 1) {
             --m_nPage;
             ShowPage();
         }

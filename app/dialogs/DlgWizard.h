@@ -51,8 +51,8 @@ public:
 private:
     // Back, the pages, the title and "Next" for the current page.
     void ShowPage();
-    // Leaving the user page needs a nick that can name the user's files
-    // and is no other user's.
+    // Going on from the user page needs a nick that can name the user's
+    // files and is no other user's.
     int CanLeavePage();
     // 1 when the nick is not the one the wizard found and has files.
     int IsOtherUsersNick() const;

@@ -5,6 +5,7 @@
 #include "tests/app/MainSkin.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/GuiTest.h"
+#include "tests/support/ProgramStart.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestText.h"
 #include "tests/support/UnixCommand.h"
@@ -75,12 +76,19 @@ public:
         EnumWindows(FindWindows, reinterpret_cast<LPARAM>(&context));
         return context;
     }
-    // The visible main window, once it is there.
+    // The visible main window, once it is there; a first-run wizard on
+    // the way is closed with Esc, keeping what it shows.
     HWND WaitForMain() const
     {
         HWND main = nullptr;
+        HWND wizard = nullptr; // Esc once: a second one could reach the main window
         TKTest::PumpUntil([&] {
-            main = Windows().main;
+            const FindContext found = Windows();
+            main = found.main;
+            if (found.other && found.other != wizard && TKTest::IsFirstRunWizard(found.other)) {
+                wizard = found.other;
+                TKTest::SendXKeys(wizard, {"Escape"});
+            }
             return main && IsWindowVisible(main);
         }, 30000);
         return main;

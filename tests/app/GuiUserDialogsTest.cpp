@@ -151,7 +151,7 @@ TEST_F(GuiUserDialogs, TheSelectionStartsAtTheCurrentUserAndGivesTheOneClicked)
 
 TEST(GuiSelectUserAtStart, TheChosenUserWorksNowAndTheSettingKeepsTheUserOfTheLastStart)
 {
-    TKTest::CWizardRig rig;
+    TKTest::CWizardRig rig(true);
     rig.StartApp();
     CHeaderDoc bob;
     bob.SetNick(L"Bob");

@@ -279,7 +279,7 @@ TEST_F(GuiWizard, EveryPageFitsItsTextsInEveryLanguage)
 // The first start of the program on a clean account, through the start-up.
 TEST(GuiFirstStart, TheWizardsChoicesEndUpInTheUsersFilesAndTheSettings)
 {
-    TKTest::CWizardRig rig;
+    TKTest::CWizardRig rig(true);
     CTastiroApp& app = rig.App();
     CModalDriver driver({[&](HWND wizard) {
         ChooseLanguage(wizard, L"Spanish");

@@ -1,5 +1,6 @@
 #include "tests/app/WizardRig.h"
 
+#include "tests/app/MainSkin.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/TestText.h"
@@ -7,12 +8,18 @@
 
 #include "app/core/AppPaths.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 
 namespace TKTest {
 
-CWizardRig::CWizardRig()
+CWizardRig::CWizardRig(bool whole)
 {
+    if (whole) {
+        EXPECT_TRUE(CopyProgramFolder(m_Folders.Program()));
+        return;
+    }
     std::wstring program = GetProgramFolder();
     program.pop_back();
     SetAppFolders(m_Folders.Base().c_str(), program.c_str());

@@ -2,6 +2,8 @@
 // application-data folders and the staged program folder (languages,
 // keyboards, scenes, skins, pictures), its Guest user loaded; and a
 // dialog saved as a PNG when TASTIRO_SHOTS names a host folder.
+// The dialogs only read the program folder; a whole start-up writes into
+// it (the own-lesson folders), so it gets a copy.
 #pragma once
 
 #include "tests/app/UserFixtures.h"
@@ -17,7 +19,8 @@ namespace TKTest {
 
 class CWizardRig {
 public:
-    CWizardRig();
+    // With `whole`, a copy of the program folder for a whole start-up.
+    explicit CWizardRig(bool whole = false);
     ~CWizardRig();
     CWizardRig(const CWizardRig&) = delete;
     CWizardRig& operator=(const CWizardRig&) = delete;

@@ -14,6 +14,7 @@ namespace {
 struct FindContext {
     DWORD processId;
     HWND found;
+    HWND wizard;
 };
 
 BOOL CALLBACK FindTastiroWindow(HWND hwnd, LPARAM param)
@@ -21,16 +22,28 @@ BOOL CALLBACK FindTastiroWindow(HWND hwnd, LPARAM param)
     FindContext* context = reinterpret_cast<FindContext*>(param);
     DWORD pid = 0;
     GetWindowThreadProcessId(hwnd, &pid);
+    if (pid != context->processId || !IsWindowVisible(hwnd))
+        return TRUE;
     wchar_t title[64] = {};
     GetWindowTextW(hwnd, title, 64);
-    if (pid == context->processId && IsWindowVisible(hwnd) && std::wstring(title) == L"Tastiro") {
+    if (std::wstring(title) == L"Tastiro") {
         context->found = hwnd;
         return FALSE;
     }
+    if (IsFirstRunWizard(hwnd))
+        context->wizard = hwnd;
     return TRUE;
 }
 
 } // namespace
+
+bool IsFirstRunWizard(HWND window)
+{
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    // The dialog with the wizard's "Next" (4112) and "Back" (4113).
+    return std::wstring(name) == L"#32770" && GetDlgItem(window, 4112) && GetDlgItem(window, 4113);
+}
 
 void ExpectTastiroStartsAndCloses(const std::wstring& folder)
 {
@@ -42,9 +55,14 @@ void ExpectTastiroStartsAndCloses(const std::wstring& folder)
                                folder.c_str(), &startup, &process))
         << "cannot start " << Narrow(exe) << " (error " << GetLastError() << ")";
 
-    FindContext context{process.dwProcessId, nullptr};
+    // A first start on this account shows the wizard first: closed, it
+    // lets the start go on.
+    FindContext context{process.dwProcessId, nullptr, nullptr};
     EXPECT_TRUE(PumpUntil([&] {
         EnumWindows(FindTastiroWindow, reinterpret_cast<LPARAM>(&context));
+        if (context.wizard && !context.found)
+            PostMessageW(context.wizard, WM_CLOSE, 0, 0);
+        context.wizard = nullptr;
         return context.found != nullptr;
     }, 20000)) << "no window from " << Narrow(exe);
 
