@@ -62,6 +62,7 @@ public:
     // For the language and saving the user (and its language table); not
     // owned. Without it the window loads no language and saves nothing.
     void SetpApp(CTastiroApp* app);
+    CTastiroApp* GetpApp() const { return m_pApp; }
 
     // ---- The frame: skin, creation, modes, commands, placement, panel, tray ----
 

@@ -367,8 +367,8 @@ void CMainWnd::OnMinimize()
 void CMainWnd::OnOptions()
 {
     SetPause(1);
-    if (RunOptions(m_hWnd, m_pDoc) == 1)
-        ApplyOptions();
+    // The dialog applies the options itself (Ok, Apply, Restore).
+    RunOptions(this);
     SetFocus();
     Invalidate(FALSE);
 }

@@ -223,6 +223,17 @@ void CTastiroApp::CheckFont()
 {
     if (!m_pDoc)
         return;
+    const std::vector<std::wstring> faces = GetFixedFaces();
+    TK::CString& font = m_pDoc->GetOptions()->m_Font;
+    for (const std::wstring& face : faces)
+        if (face == font.GetW())
+            return;
+    if (!faces.empty())
+        font = faces.front().c_str();
+}
+
+std::vector<std::wstring> CTastiroApp::GetFixedFaces()
+{
     std::vector<std::wstring> faces;
     LOGFONTW wanted = {};
     wanted.lfCharSet = ANSI_CHARSET;
@@ -230,12 +241,7 @@ void CTastiroApp::CheckFont()
     HDC screen = GetDC(nullptr);
     EnumFontFamiliesExW(screen, &wanted, AddFixedFace, reinterpret_cast<LPARAM>(&faces), 0);
     ReleaseDC(nullptr, screen);
-    TK::CString& font = m_pDoc->GetOptions()->m_Font;
-    for (const std::wstring& face : faces)
-        if (face == font.GetW())
-            return;
-    if (!faces.empty())
-        font = faces.front().c_str();
+    return faces;
 }
 
 void CTastiroApp::SwitchCapsLockOff()

@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CMainWnd;
 
@@ -40,6 +41,9 @@ public:
     // system lists them; an options font that is not one of them becomes
     // the first. Nothing changes when there is none.
     void CheckFont();
+    // The fixed-pitch faces of the ANSI character set, as the system lists
+    // them (CheckFont and the options dialog offer these).
+    static std::vector<std::wstring> GetFixedFaces();
     // Caps Lock off: the key is pressed when it is on, and the thread's
     // keyboard state is cleared of it.
     static void SwitchCapsLockOff();

@@ -3,6 +3,7 @@
 #include "app/core/TastiroApp.h"
 #include "app/dialogs/DlgAbout.h"
 #include "app/dialogs/DlgNewUser.h"
+#include "app/dialogs/DlgOption.h"
 #include "app/dialogs/DlgSelectUser.h"
 #include "app/dialogs/DlgWizard.h"
 
@@ -22,20 +23,22 @@ int RunSelectUser(HWND owner, CTastiroApp* app, std::wstring& nick)
     return 1;
 }
 
-int RunUserDialog(HWND owner, CHeaderDoc& header, int newUser)
+int RunOptions(CMainWnd* mainWnd)
 {
-    CDlgNewUser dialog(owner, newUser == 1 ? CDlgNewUser::MODE_NEW : CDlgNewUser::MODE_PROPERTIES);
-    if (newUser != 1)
+    CDlgOption dialog(mainWnd);
+    return static_cast<int>(dialog.DoModal());
+}
+
+int RunUserDialog(HWND owner, const TK::CIniTable* lang, CHeaderDoc& header, int newUser)
+{
+    const bool isNew = newUser == 1;
+    CDlgNewUser dialog(owner, isNew ? CDlgNewUser::MODE_NEW : CDlgNewUser::MODE_PROPERTIES, lang);
+    if (!isNew)
         dialog.GetHeader() = header;
     if (dialog.DoModal() != 1)
         return 0;
     header = dialog.GetHeader();
     return 1;
-}
-
-int RunOptions(HWND, CTastiroDoc*)
-{
-    return 0;
 }
 
 int RunAbout(CMainWnd* mainWnd, CTastiroDoc* doc)

@@ -12,6 +12,10 @@ class CMainWnd;
 class CTastiroApp;
 class CTastiroDoc;
 
+namespace TK {
+class CIniTable;
+}
+
 // The first-run wizard over `owner`, editing the application's document
 // (every choice is kept however it ends); 1 after "Finish".
 int RunWizard(HWND owner, CTastiroApp* app);
@@ -20,14 +24,14 @@ int RunWizard(HWND owner, CTastiroApp* app);
 // (the present user stays).
 int RunSelectUser(HWND owner, CTastiroApp* app, std::wstring& nick);
 
-// The user dialog editing `header`: a new user (`newUser` 1) or the
-// properties of one; 1 after Ok, with the edited header in `header`, which
-// is left as it was otherwise.
-int RunUserDialog(HWND owner, CHeaderDoc& header, int newUser);
+// The options dialog over the main window, which it applies the options
+// to; 1 after Ok, 2 after Cancel, 0 when it could not be shown.
+int RunOptions(CMainWnd* mainWnd);
 
-// Options of the document; 1 when they were applied (the caller applies
-// them to the window). Stand-in: nothing changes, result 0.
-int RunOptions(HWND owner, CTastiroDoc* doc);
+// The user dialog editing `header` with the texts of `lang` (not owned): a
+// new user (`newUser` 1) or the properties of one (any other value); 1
+// after Ok, which leaves the edited header in `header`.
+int RunUserDialog(HWND owner, const TK::CIniTable* lang, CHeaderDoc& header, int newUser);
 
 // The about box over the main window, with the document (whose placement
 // keeps where the box was); result 1.

@@ -269,7 +269,7 @@ TEST_F(GuiUserDialogs, PropertiesOpenWithTheUsersTextsAndCancelEndsWithTwo)
             SetDlgItemTextW(d, CDlgNewUser::ID_NICK, L"Rob");
             TKTest::PressDialogKey(d, c.end);
         }});
-        EXPECT_EQ(c.result == 1 ? 1 : 0, RunUserDialog(GetDesktopWindow(), edited, 2));
+        EXPECT_EQ(c.result == 1 ? 1 : 0, RunUserDialog(GetDesktopWindow(), nullptr, edited, 2));
         EXPECT_STREQ(c.result == 1 ? L"Rob" : L"Bob", edited.GetNick());
         EXPECT_STREQ(L"Bob Lee", edited.GetFullName());
     }
