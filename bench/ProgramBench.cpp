@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,36 @@ void ReportLatency(const char* name, std::vector<double> times)
     TKBench::Report(std::string(name) + " keys", static_cast<double>(times.size()), "");
 }
 
+// Every folder below `folder`, so that those the program makes beside
+// itself (the own-lesson folders) can be taken away after the run and the
+// staged program folder stays as it was built.
+void ListFolders(const std::wstring& folder, std::set<std::wstring>& folders)
+{
+    WIN32_FIND_DATAW found;
+    HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (find == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        const std::wstring name = found.cFileName;
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && name != L"." && name != L"..") {
+            folders.insert(folder + L"\\" + name);
+            ListFolders(folder + L"\\" + name, folders);
+        }
+    } while (FindNextFileW(find, &found));
+    FindClose(find);
+}
+
+// Removes the empty folders below `folder` that `before` does not hold,
+// deepest first.
+void RemoveNewFolders(const std::wstring& folder, const std::set<std::wstring>& before)
+{
+    std::set<std::wstring> after;
+    ListFolders(folder, after);
+    for (auto it = after.rbegin(); it != after.rend(); ++it)
+        if (!before.count(*it))
+            RemoveDirectoryW(it->c_str());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -230,6 +261,9 @@ int main(int argc, char** argv)
     CreateDirectoryW(base.c_str(), nullptr);
     SetAppFolders(base.c_str(), program.c_str());
 
+    std::set<std::wstring> folders;
+    ListFolders(program, folders);
+
     CTastiroApp app;
     g_pApp = &app;
     g_hHook = SetWindowsHookExW(WH_GETMESSAGE, WatchMessages, nullptr, GetCurrentThreadId());
@@ -240,6 +274,7 @@ int main(int argc, char** argv)
     if (g_fFirstFrame < 0)
         std::printf("no typing frame was seen (exit code %d)\n", code);
 
+    RemoveNewFolders(program, folders);
     SHFILEOPSTRUCTW remove = {};
     std::wstring from = base + L'\0';
     remove.wFunc = FO_DELETE;

@@ -45,22 +45,39 @@ int CProgress::LoadBitmapW(const wchar_t* path, DWORD pictures)
     return 1;
 }
 
-// A bar repaints only when its value changes: the letter timer resets it on
-// every key and every pause.
+// A bar repaints only the columns its fill edge crossed, and nothing when
+// the fill keeps its width: the letter timer steps many times a second and
+// is reset on every key and every pause.
+void CProgress::SetValue(unsigned short length, unsigned short step)
+{
+    if (length == m_nLength && step == m_nStep)
+        return;
+    RECT client = {};
+    if (m_hWnd)
+        GetClientRect(&client);
+    const RECT before = GetFillRect(client.right, client.bottom);
+    m_nLength = length;
+    m_nStep = step;
+    if (!m_hWnd)
+        return;
+    const RECT after = GetFillRect(client.right, client.bottom);
+    // An empty fill shows nothing wherever its edge stands.
+    const LONG from = before.right > before.left ? before.right : before.left;
+    const LONG to = after.right > after.left ? after.right : after.left;
+    if (from == to)
+        return;
+    const RECT strip = {from < to ? from : to, 0, from < to ? to : from, client.bottom};
+    InvalidateRect(&strip, FALSE);
+}
+
 void CProgress::SetLength(unsigned short length)
 {
-    if (length == m_nLength)
-        return;
-    m_nLength = length;
-    Invalidate(FALSE);
+    SetValue(length, m_nStep);
 }
 
 void CProgress::AddStep(unsigned short n)
 {
-    if (!n)
-        return;
-    m_nStep = static_cast<unsigned short>(m_nStep + n);
-    Invalidate(FALSE);
+    SetValue(m_nLength, static_cast<unsigned short>(m_nStep + n));
 }
 
 void CProgress::AddStep()
@@ -70,10 +87,7 @@ void CProgress::AddStep()
 
 void CProgress::Reset()
 {
-    if (!m_nStep)
-        return;
-    m_nStep = 0;
-    Invalidate(FALSE);
+    SetValue(m_nLength, 0);
 }
 
 int CProgress::GetUsedRate() const

@@ -50,6 +50,8 @@ public:
 
 protected:
     void DrawFrame(HDC dc, int width, int height);
+    // Takes the values and repaints what of the fill they change.
+    void SetValue(unsigned short length, unsigned short step);
 
     unsigned short m_nLength;
     unsigned short m_nStep;

@@ -378,3 +378,38 @@ TEST_F(GuiKeyboard, EverySchemeColoursTheKeysAndBackground)
         EXPECT_EQ(16, m_Shot.Count(corner, Palette(CKeyboard::COLOUR_BACKGROUND), 2));
     }
 }
+
+TEST_F(GuiKeyboard, AfterASequenceOfKeysTheFrameIsTheOneDrawnAfresh)
+{
+    Open(L"Type #1", 900, 300, CKeyboard::VIEW_3D);
+    // Each key is drawn over the kept picture of the unlit keyboard; the last
+    // frame must not keep anything of the keys lit before it.
+    const struct {
+        wchar_t ch;
+        int shiftState;
+    } keys[] = {{L'f', 0}, {L'E', 1}, {L'?', 1}, {L' ', 0}, {L'j', 0}, {L'J', 1}, {L'q', 0}};
+    for (const auto& key : keys) {
+        m_Keyboard.SetActiveKey(key.ch, key.shiftState);
+        Redraw();
+    }
+    ASSERT_TRUE(Take("sequence"));
+    const TKTest::CScreenshot kept = m_Shot;
+    // A view change and back draws the unlit keyboard anew.
+    m_Keyboard.SetTypeView(CKeyboard::VIEW_FLAT);
+    Redraw();
+    m_Keyboard.SetTypeView(CKeyboard::VIEW_3D);
+    ASSERT_TRUE(Take("sequence-afresh"));
+    int differing = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 900; ++x)
+            differing += kept.Pixel(x, y) != m_Shot.Pixel(x, y);
+    EXPECT_EQ(0, differing);
+    EXPECT_GT(Share(0x10, Palette(CKeyboard::COLOUR_ACTIVE_LIGHT), 60), 0.0); // q is lit
+    EXPECT_EQ(0.0, Share(SCAN_J, Palette(CKeyboard::COLOUR_ACTIVE), 4));
+
+    // Lighting the key already lit repaints nothing; another key does.
+    m_Keyboard.SetActiveKey(L'q', 0);
+    EXPECT_FALSE(GetUpdateRect(m_Keyboard.GetHandle(), nullptr, FALSE));
+    m_Keyboard.SetActiveKey(L'w', 0);
+    EXPECT_TRUE(GetUpdateRect(m_Keyboard.GetHandle(), nullptr, FALSE));
+}

@@ -309,4 +309,15 @@ TEST_F(GuiProgress, RepaintsOnlyWhenItsValueChanges)
         c.change();
         EXPECT_EQ(c.repaint, GetUpdateRect(bar->GetHandle(), nullptr, FALSE) != 0) << c.call;
     }
+    // A step too small to move the fill's edge by a pixel repaints nothing;
+    // one that moves it repaints only the columns it crossed.
+    bar->Reset();
+    bar->SetLength(1000); // a fifth of a pixel a step
+    ValidateRect(bar->GetHandle(), nullptr);
+    bar->AddStep();
+    EXPECT_FALSE(GetUpdateRect(bar->GetHandle(), nullptr, FALSE));
+    bar->AddStep(9);
+    RECT changed = {};
+    ASSERT_TRUE(GetUpdateRect(bar->GetHandle(), &changed, FALSE));
+    EXPECT_EQ(CRect(10, 0, 12, 20), CRect(changed));
 }

@@ -91,7 +91,8 @@ SOctagon KeyOctagon(const CKey& key)
 
 CKeyboard::CKeyboard()
     : m_nColourShema(0), m_nShowText(1), m_nShowHands(1), m_pHands(nullptr), m_fScale(0),
-      m_fOffsetX(0), m_fOffsetY(0), m_nClientHeight(0)
+      m_fOffsetX(0), m_fOffsetY(0), m_nClientHeight(0), m_nBaseTexture(0),
+      m_BaseTextureSize{0, 0}, m_nBaseSignature(0), m_nShownFrame(0), m_bDrawingBase(0)
 {
 }
 
@@ -106,6 +107,9 @@ int CKeyboard::Create(HINSTANCE instance, HWND parent, DWORD style, RECT& rect, 
 {
     // Keycaps read best in a plain sans-serif face.
     m_GLC.SetNameFont(CAPTION_FONT);
+    // A new context holds no kept picture.
+    m_nBaseTexture = 0;
+    m_nBaseSignature = m_nShownFrame = 0;
     const int made = COpenGL::Create(instance, parent, style, rect, id);
     if (!made)
         return made;
@@ -145,6 +149,9 @@ int CKeyboard::OnSize(UINT type, int width, int height)
 
 void CKeyboard::OnDestroy()
 {
+    // The texture goes with the context.
+    m_nBaseTexture = 0;
+    m_nBaseSignature = m_nShownFrame = 0;
     COpenGL::OnDestroy();
 }
 
@@ -222,8 +229,7 @@ void CKeyboard::SetActiveKey(wchar_t ch, int shiftState)
         if (shiftState && hand == HAND_LEFT)
             right->SetActiveShift(1);
     }
-    if (m_hWnd)
-        Invalidate(FALSE);
+    InvalidateIfChanged();
 }
 
 void CKeyboard::SetActiveKeys(const wchar_t* text)
@@ -242,8 +248,7 @@ void CKeyboard::SetActiveKeys(const wchar_t* text)
                 right->SetActiveShift(1);
         }
     }
-    if (m_hWnd)
-        Invalidate(FALSE);
+    InvalidateIfChanged();
 }
 
 void CKeyboard::ResetActiveKeys()
@@ -253,8 +258,7 @@ void CKeyboard::ResetActiveKeys()
     for (int i = 0; i < GetCount(); ++i)
         GetKey(i)->ResetActive();
     SetCurKey(nullptr);
-    if (m_hWnd)
-        Invalidate(FALSE);
+    InvalidateIfChanged();
 }
 
 unsigned long CKeyboard::GetCurrentShiftState() const
@@ -317,27 +321,192 @@ float CKeyboard::GetHight() const
     return height;
 }
 
+namespace {
+
+// FNV-1a over the bytes of the values given.
+class CHash {
+public:
+    template <typename T> CHash& Add(const T& value)
+    {
+        const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (size_t i = 0; i < sizeof(T); ++i)
+            m_nValue = (m_nValue ^ bytes[i]) * 1099511628211ULL;
+        return *this;
+    }
+    CHash& AddText(const char* text)
+    {
+        for (; text && *text; ++text)
+            Add(*text);
+        return Add('\0');
+    }
+    // Never 0, which stands for "none".
+    unsigned long long Get() const { return m_nValue ? m_nValue : 1; }
+
+private:
+    unsigned long long m_nValue = 14695981039346656037ULL;
+};
+
+int PowerOfTwo(int n)
+{
+    int power = 1;
+    while (power < n)
+        power *= 2;
+    return power;
+}
+
+} // namespace
+
+unsigned long long CKeyboard::BaseSignature(const RECT& client) const
+{
+    CHash hash;
+    hash.Add(client.right).Add(client.bottom).Add(m_fScale).Add(m_fOffsetX).Add(m_fOffsetY);
+    hash.Add(m_GLC.GetFontBase()).Add(GetLeftHome()).Add(GetRightHome());
+    for (unsigned long i = 0; i < PALETTE_SIZE; ++i)
+        hash.Add(PaletteColour(i).GetCOLORREF());
+    for (int i = 0; i < GetCount(); ++i) {
+        const CKey& key = *GetKey(i);
+        hash.Add(key.GetType()).Add(key.GetCode()).Add(key.GetNumFinger()).Add(key.GetOneKey());
+        hash.Add(key.GetTypeView()).Add(key.GetContrast()).Add(key.GetLower()).Add(key.GetUpper());
+        hash.AddText(key.GetLowerCaption()).AddText(key.GetUpperCaption());
+        hash.Add(key.GetX()).Add(key.GetY()).Add(key.GetX2()).Add(key.GetY2());
+        hash.Add(key.GetIX1()).Add(key.GetIY1()).Add(key.GetIX2()).Add(key.GetIY2());
+        hash.Add(key.GetCX()).Add(key.GetCY());
+    }
+    return hash.Get();
+}
+
+unsigned long long CKeyboard::FrameSignature(unsigned long long base) const
+{
+    CHash hash;
+    hash.Add(base).Add(m_nShowHands).Add(GetCurKey());
+    if (m_pHands)
+        hash.Add(m_pHands->GetLineWidth());
+    if (const CKey* key = GetCurKey())
+        hash.Add(key->GetReqShift());
+    for (int i = 0; i < GetCount(); ++i)
+        hash.Add(GetKey(i)->GetActive());
+    return hash.Get();
+}
+
+void CKeyboard::InvalidateIfChanged()
+{
+    if (!m_hWnd)
+        return;
+    RECT client = {};
+    GetClientRect(&client);
+    if (!m_nShownFrame || FrameSignature(BaseSignature(client)) != m_nShownFrame)
+        Invalidate(FALSE);
+}
+
 void CKeyboard::Draw(HDC)
 {
     if (!m_GLC.GetRC())
         return;
     m_GLC.MakeCurrentDC(nullptr);
-    PaletteColour(COLOUR_BACKGROUND).ClearColorGL();
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     RECT client = {};
     GetClientRect(&client);
+    const unsigned long long base = BaseSignature(client);
+    if (base == m_nBaseSignature) {
+        ShowBase(client);
+    } else {
+        DrawBase();
+        m_nBaseSignature = KeepBase(client) ? base : 0;
+    }
+    // Over the picture, in the order of a whole frame: the hands first,
+    // then the lit keys, each drawn first staying in front.
+    glClear(GL_DEPTH_BUFFER_BIT);
     glPushMatrix();
     glTranslatef(m_fOffsetX, m_fOffsetY, 0);
-    // Depths flattened: what is drawn first stays in front.
     glScalef(m_fScale, m_fScale, 0);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     if (m_nShowHands)
         DrawHand();
     for (int i = 0; i < GetCount(); ++i)
-        GetKey(i)->Draw();
+        if (GetKey(i)->GetActive())
+            GetKey(i)->Draw();
     glPopMatrix();
     glFinish();
     m_GLC.SwapBuffers();
+    m_nShownFrame = FrameSignature(base);
+}
+
+void CKeyboard::DrawBase()
+{
+    PaletteColour(COLOUR_BACKGROUND).ClearColorGL();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glPushMatrix();
+    glTranslatef(m_fOffsetX, m_fOffsetY, 0);
+    // Depths flattened: what is drawn first stays in front.
+    glScalef(m_fScale, m_fScale, 0);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    m_bDrawingBase = 1;
+    for (int i = 0; i < GetCount(); ++i)
+        GetKey(i)->Draw();
+    m_bDrawingBase = 0;
+    glPopMatrix();
+}
+
+bool CKeyboard::KeepBase(const RECT& client)
+{
+    if (client.right <= 0 || client.bottom <= 0)
+        return false;
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    const SIZE size = {PowerOfTwo(client.right), PowerOfTwo(client.bottom)};
+    if (size.cx > largest || size.cy > largest)
+        return false;
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    if (!m_nBaseTexture) {
+        GLuint texture = 0;
+        glGenTextures(1, &texture);
+        m_nBaseTexture = texture;
+        m_BaseTextureSize = SIZE{0, 0};
+    }
+    glBindTexture(GL_TEXTURE_2D, m_nBaseTexture);
+    if (size.cx != m_BaseTextureSize.cx || size.cy != m_BaseTextureSize.cy) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, size.cx, size.cy, 0, GL_RGB, GL_UNSIGNED_BYTE,
+                     nullptr);
+        m_BaseTextureSize = size;
+    }
+    glReadBuffer(GL_BACK);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, client.right, client.bottom);
+    if (glGetError() != GL_NO_ERROR) {
+        // No room for the picture: whole frames from now on, no texture kept.
+        GLuint texture = m_nBaseTexture;
+        glDeleteTextures(1, &texture);
+        m_nBaseTexture = 0;
+        m_BaseTextureSize = SIZE{0, 0};
+        return false;
+    }
+    return true;
+}
+
+void CKeyboard::ShowBase(const RECT& client) const
+{
+    // Texel for pixel: the quad covers the client area, sampled at the
+    // pixel centres.
+    const float s = static_cast<float>(client.right) / m_BaseTextureSize.cx;
+    const float t = static_cast<float>(client.bottom) / m_BaseTextureSize.cy;
+    const float w = static_cast<float>(client.right), h = static_cast<float>(client.bottom);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, m_nBaseTexture);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex2f(0, 0);
+    glTexCoord2f(s, 0);
+    glVertex2f(w, 0);
+    glTexCoord2f(s, t);
+    glVertex2f(w, h);
+    glTexCoord2f(0, t);
+    glVertex2f(0, h);
+    glEnd();
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_DEPTH_TEST);
 }
 
 void CKeyboard::FitKeys(float width, float height)
@@ -459,8 +628,8 @@ void CKeyboard::DrawKey(const CKey& key)
         const SOctagon face = shape.Inset(4, 3);
         glBegin(GL_POLYGON);
         for (int i = 0; i < 8; ++i) {
-            const unsigned long lower = key.GetActive() ? static_cast<unsigned long>(COLOUR_ACTIVE) : finger + 6;
-            const unsigned long upper = key.GetActive() ? static_cast<unsigned long>(COLOUR_ACTIVE_LIGHT) : finger;
+            const unsigned long lower = IsLit(key) ? static_cast<unsigned long>(COLOUR_ACTIVE) : finger + 6;
+            const unsigned long upper = IsLit(key) ? static_cast<unsigned long>(COLOUR_ACTIVE_LIGHT) : finger;
             const unsigned long index = i < 3 ? lower : upper;
             PaletteColour(index).SetColorGL(lighten, 0, 0);
             face.Vertex(i);
@@ -473,7 +642,7 @@ void CKeyboard::DrawKey(const CKey& key)
         }
         glEnd();
     } else if (key.GetTypeView() == VIEW_FLAT) {
-        if (key.GetActive())
+        if (IsLit(key))
             PaletteColour(COLOUR_ACTIVE).SetColorGL(0, key.GetContrast() ? 255 : 0, 0);
         else
             PaletteColour(finger + 6).SetColorGL(lighten, 0, 0);
@@ -492,7 +661,7 @@ void CKeyboard::DrawKey(const CKey& key)
 
 void CKeyboard::SetCaptionColour(const CKey& key) const
 {
-    if (key.GetActive()) {
+    if (IsLit(key)) {
         const unsigned char extreme = key.GetContrast() ? 255 : 0;
         if (key.GetTypeView() == VIEW_3D)
             PaletteColour(COLOUR_CAPTION_ACTIVE).SetColorGL(0, extreme, 0);

@@ -2,6 +2,11 @@
 // description with OpenGL, each a chamfered key in its finger's colour
 // carrying the characters of the active layout, lights the key or keys to
 // press with the Shift key they need, and draws the hands over it.
+//
+// The unlit keyboard is drawn once into a texture and kept while nothing it
+// shows changes (size, keys, captions, colours, view, contrast); a frame is
+// that picture with the lit keys and the hands drawn over it. A change of
+// the lit keys that shows nothing new repaints nothing.
 #pragma once
 
 #include "tkbase/ListRGBA.h"
@@ -108,6 +113,21 @@ public:
     void DrawKey(const CKey& key) override;
 
 private:
+    // Whether the key is drawn lit in the frame being drawn (never in the
+    // unlit picture).
+    bool IsLit(const CKey& key) const { return key.GetActive() && !m_bDrawingBase; }
+    // What the unlit picture shows, and what a whole frame shows, as hashes.
+    unsigned long long BaseSignature(const RECT& client) const;
+    unsigned long long FrameSignature(unsigned long long base) const;
+    // Background and every key unlit, into the back buffer.
+    void DrawBase();
+    // The back buffer into the texture of the unlit picture; false when
+    // there can be none (the frames are then drawn whole).
+    bool KeepBase(const RECT& client);
+    // The kept picture over the whole back buffer.
+    void ShowBase(const RECT& client) const;
+    // Repaints unless the frame the keyboard would draw is the one shown.
+    void InvalidateIfChanged();
     void DrawHand();
     // The scale and offsets that centre the box of the drawn keys in a
     // window of that size.
@@ -128,6 +148,11 @@ private:
     float m_fOffsetX;
     float m_fOffsetY;
     int m_nClientHeight;
+    unsigned int m_nBaseTexture;        // 0 until the first picture is kept
+    SIZE m_BaseTextureSize;             // powers of two, at least the client size
+    unsigned long long m_nBaseSignature; // of the kept picture; 0 for none
+    unsigned long long m_nShownFrame;    // of the last frame drawn; 0 for none
+    int m_bDrawingBase;
 };
 
 } // namespace TK
