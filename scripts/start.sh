@@ -14,5 +14,12 @@ tk_configure
 tk_log "Building (log: $TK_BUILD/build.log)"
 tk_build --target program
 tk_set_window_management
-cd "$TK_BUILD/Tastiro"
+# The program keeps the learner's own lessons beside itself, so it runs from
+# a copy: the staged folder stays what the zip and the installer pack. The
+# copy is refreshed on every start and keeps the lessons written into it.
+run="$TK_CACHE/program/Tastiro"
+mkdir -p "$run"
+cp -a "$TK_BUILD/Tastiro/." "$run/"
+tk_log "Starting $run/Tastiro.exe"
+cd "$run"
 exec "$TK_WINE" Tastiro.exe
