@@ -302,6 +302,13 @@ TKBASE_API int RecordDamaged(std::istream& in);
 TKBASE_API bool RecordVersionGood(std::istream& in, unsigned short version,
                                   const wchar_t* wrongVersion);
 
+// Shows `text` in a message box (no owner, empty caption) unless one was
+// shown for this stream already: a file misread after a foreign record
+// reports itself once, not once per record that follows.
+TKBASE_API void ReportOnce(std::istream& in, const wchar_t* text);
+// Whether ReportOnce showed a box for this stream.
+TKBASE_API bool Reported(std::istream& in);
+
 // Reads the 16-bit count of a list whose elements take at least
 // `elementBytes` each. False (the stream failed) when the count cannot be
 // read or the rest of the stream cannot hold that many elements.
