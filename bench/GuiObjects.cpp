@@ -5,9 +5,10 @@
 //   bench_guiobjects CLASS --command ID     posts WM_COMMAND ID to the window
 //   bench_guiobjects CLASS --close-dialogs  closes the process's open dialogs
 //
-// The sample line: "gdi N user N windows N dialogs N working-set-kb N
-// private-kb N xwindow N" (xwindow: the window's X window under Wine, 0
-// elsewhere); on failure a reason and exit code 1. GetGuiResources gives the counts on Windows;
+// The sample line: "gdi N user N windows N dialogs N visible N
+// working-set-kb N private-kb N xwindow N" (visible: 1 while the window is
+// shown; xwindow: its X window under Wine, 0 elsewhere); on failure a
+// reason and exit code 1. GetGuiResources gives the counts on Windows;
 // Wine answers it with 0 and ERROR_CALL_NOT_IMPLEMENTED, so there the GDI
 // count is read from the process's GDI handle table (its PEB's
 // GdiSharedHandleTable, entries in use) and the USER count stands at -1
@@ -142,9 +143,9 @@ int wmain(int argc, wchar_t** argv)
     const SIZE_T privateBytes = memory.PrivateUsage ? memory.PrivateUsage : memory.PagefileUsage;
     const unsigned long long xwindow =
         reinterpret_cast<ULONG_PTR>(GetPropW(window, L"__wine_x11_whole_window"));
-    std::printf("gdi %ld user %ld windows %ld dialogs %ld working-set-kb %lu private-kb %lu "
-                "xwindow %llu\n",
-                gdi, user, windows.count, windows.dialogs,
+    std::printf("gdi %ld user %ld windows %ld dialogs %ld visible %d working-set-kb %lu "
+                "private-kb %lu xwindow %llu\n",
+                gdi, user, windows.count, windows.dialogs, IsWindowVisible(window) ? 1 : 0,
                 static_cast<unsigned long>(memory.WorkingSetSize / 1024),
                 static_cast<unsigned long>(privateBytes / 1024), xwindow);
     return 0;

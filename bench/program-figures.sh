@@ -3,7 +3,8 @@
 # program, in one run: start to first frame, resident memory, CPU seconds
 # paused and while xdotool types, key-down to frame; then the native Linux
 # tutors klavaro, tipp10 and ktouch measured the same way from outside, each
-# that is installed (Debian: apt-get install klavaro tipp10 ktouch). Prints
+# that is installed (Debian: apt-get install klavaro tipp10 ktouch; tipp10
+# needs its recommended libqt6sql6-sqlite for its first start). Prints
 # every figure, one table of them all, then each goal with its result. Run
 # by scripts/bench.sh (needs its X display, Wine server and build).
 set -u
@@ -11,11 +12,16 @@ build=${TK_BUILD:?}
 wine=${TK_WINE:?}
 
 figures=$(mktemp)
-trap 'rm -f "$figures"' EXIT
+# The program makes its own-lesson folders beside itself: it runs from a
+# copy, so that the staged folder stays what the packages hold.
+stage=$(mktemp -d)
+trap 'rm -rf "$figures" "$stage"' EXIT
+cp -r "$build/Tastiro" "$stage/Tastiro"
 echo "== floor: a minimal OpenGL program"
 "$wine" "$build/bin/bench_glfloor.exe" | tr -d '\r' | tee -a "$figures"
 echo "== Tastiro (about a minute: 20 s paused, 2 x 20 s typing)"
-"$wine" "$build/bin/bench_program.exe" | tr -d '\r' | tee -a "$figures"
+"$wine" "$build/bin/bench_program.exe" "$(printf 'Z:%s' "$stage/Tastiro" | tr / '\\')" |
+    tr -d '\r' | tee -a "$figures"
 
 value() { grep -F "$1:" "$figures" | head -n 1 | sed 's/.*: \([0-9.]*\).*/\1/'; }
 
@@ -51,7 +57,7 @@ native() {
     sleep 5
     ticks=$(getconf CLK_TCK)
     # User and system time of the process and of its children that ended.
-    cpu() { awk -v t="$ticks" '{ printf "%.3f", ($14 + $15 + $16 + $17) / t }' "/proc/$pid/stat"; }
+    cpu() { awk -v t="$ticks" '{ printf "%.3f", ($14 + $15 + $16 + $17) / t }' "/proc/$pid/stat" 2>/dev/null; }
     awk -v n="$name" '/^VmRSS/ { printf "%s resident memory: %.3f MB\n", n, $2 / 1024 }' \
         "/proc/$pid/status"
     cpu0=$(cpu)
@@ -59,6 +65,11 @@ native() {
     cpu1=$(cpu)
     timeout 60 xdotool windowfocus --sync "$window" type --delay 200 "$TYPED" 2>/dev/null
     cpu2=$(cpu)
+    if ! kill -0 "$pid" 2>/dev/null; then
+        echo "$name: ended before its CPU figures were taken"
+        rm -rf "$home"
+        return
+    fi
     awk "BEGIN { printf \"$name CPU over 20 s idle: %.3f s\\n\", $cpu1 - $cpu0;
                  printf \"$name CPU over 20 s typing: %.3f s\\n\", $cpu2 - $cpu1 }"
     kill "$pid" 2>/dev/null

@@ -68,8 +68,12 @@ if [ -z "$xwindow" ] || [ "$xwindow" = 0 ]; then
     exit 1
 fi
 
-close_dialogs() {
+# How often an action showed what it asks for, as the samples see it.
+opened_about=0 openings_about=0 opened_options=0 openings_options=0 hidden=0 hidings=0
+close_dialogs() { # about or options
     sleep 1
+    ((openings_$1 += 1))
+    if [ "$(field dialogs "$(sample)")" = 1 ]; then ((opened_$1 += 1)); fi
     timeout 10 xdotool key Return >/dev/null 2>&1 || true
     sleep 1
     local left
@@ -85,9 +89,12 @@ act() {
     2) to_window key F4 ;;
     3) to_window key F5 ;;
     4) to_window key F7 ;;
-    5) to_window key Escape; sleep 2; sample --command 4020 >/dev/null ;;
-    6) to_window key ctrl+o; close_dialogs ;;
-    7) to_window key ctrl+i; close_dialogs ;;
+    5) to_window key Escape; sleep 2
+       ((hidings += 1))
+       if [ "$(field visible "$(sample)")" = 0 ]; then ((hidden += 1)); fi
+       sample --command 4020 >/dev/null ;;
+    6) to_window key ctrl+o; close_dialogs options ;;
+    7) to_window key ctrl+i; close_dialogs about ;;
     esac
 }
 
@@ -143,6 +150,7 @@ if alive; then
     echo "soak run FAILED: the program did not close on F12"
     exit 1
 fi
+echo "seen open: about box $opened_about of $openings_about times, options $opened_options of $openings_options; hidden after Esc: $hidden of $hidings"
 # What the learner's typing left: the statistics saved on closing.
 for statistics in "$appdata"/Tastiro/User/*.sta; do
     [ -f "$statistics" ] && echo "saved statistics: $(basename "$statistics"), $(stat -c %s "$statistics") bytes"
