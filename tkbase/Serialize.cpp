@@ -36,6 +36,31 @@ int RecordDamaged(std::istream& in)
     return 0;
 }
 
+namespace {
+
+// The stream's slot that marks a box shown for it.
+int ReportedSlot()
+{
+    static const int slot = std::ios_base::xalloc();
+    return slot;
+}
+
+} // namespace
+
+void ReportOnce(std::istream& in, const wchar_t* text)
+{
+    long& shown = in.iword(ReportedSlot());
+    if (shown)
+        return;
+    shown = 1;
+    MsgBox(nullptr, text, L"", MB_OK);
+}
+
+bool Reported(std::istream& in)
+{
+    return in.iword(ReportedSlot()) != 0;
+}
+
 bool RecordVersionZero(std::istream& in, const wchar_t* wrongVersion)
 {
     MsgBox(nullptr, wrongVersion, L"", MB_OK);

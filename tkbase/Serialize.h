@@ -310,6 +310,13 @@ inline bool RecordVersionGood(std::istream& in, unsigned short version, const wc
     return version != 0 || RecordVersionZero(in, wrongVersion);
 }
 
+// Shows `text` in a message box (no owner, empty caption) unless one was
+// shown for this stream already: a file misread after a foreign record
+// reports itself once, not once per record that follows.
+TKBASE_API void ReportOnce(std::istream& in, const wchar_t* text);
+// Whether ReportOnce showed a box for this stream.
+TKBASE_API bool Reported(std::istream& in);
+
 // Reads the 16-bit count of a list whose elements take at least
 // `elementBytes` each. False (the stream failed) when the count cannot be
 // read or the rest of the stream cannot hold that many elements.

@@ -41,11 +41,16 @@ bool IsDeviceName(const wchar_t* nick)
 // folder\nick + ext into a MAX_PATH buffer; 0 when it does not fit.
 int UserFile(wchar_t* path, const wchar_t* folder, const wchar_t* nick, const wchar_t* ext)
 {
-    const std::wstring name = std::wstring(nick) + ext;
-    if (std::wcslen(folder) >= MAX_PATH)
+    // Joined as they stand: PathAppend would also fold dots, and some
+    // systems read a nick such as "..x" as a step up out of the folder.
+    std::wstring joined(folder);
+    if (!joined.empty() && joined.back() != L'\\')
+        joined += L'\\';
+    joined += std::wstring(nick) + ext;
+    if (joined.size() >= MAX_PATH)
         return 0;
-    std::wcscpy(path, folder);
-    return PathAppendW(path, name.c_str()) ? 1 : 0;
+    std::wcscpy(path, joined.c_str());
+    return 1;
 }
 
 } // namespace

@@ -144,6 +144,11 @@ TEST(HeaderDoc, NamesItsThreeFilesOnlyForAGoodNick)
     EXPECT_STREQ(L"C:\\Users\\data\\J.Smith.opt", opt);
     EXPECT_STREQ(L"C:\\Users\\data\\J.Smith.pla", pla);
 
+    // Dots that begin a nick stay part of the file's name.
+    header.SetNick(L"..x");
+    ASSERT_EQ(1, header.GetFileNames(L"C:\\Users\\data\\", sta, opt, pla));
+    EXPECT_STREQ(L"C:\\Users\\data\\..x.sta", sta);
+
     header.SetNick(L"..\\..\\Windows\\win");
     EXPECT_EQ(0, header.GetFileNames(L"C:\\Users\\data", sta, opt, pla));
     EXPECT_STREQ(L"", sta);

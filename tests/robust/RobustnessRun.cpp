@@ -1,10 +1,12 @@
 // The robustness run: mutated copies of seed files (cut short, bits
 // flipped, counts and sizes replaced by huge or odd values, spliced with
-// other seeds) fed to every reader of files from outside, in one process.
-// An input that crashes the process or takes longer than the time limit
-// ends the run at once (FAILED, with the input kept); one that makes its
-// reader show more than one message box fails it at the end. The peak
-// memory of the whole run is printed and must stay under a limit.
+// other seeds) fed to every reader of files and texts from outside, in one
+// process. An input that crashes the process or takes longer than the time
+// limit ends the run at once (FAILED, with the input kept); one that makes
+// its reader show more boxes than the format allows, or breaks a promise the
+// reader checks (a file written outside its folder, a damaged file's copy
+// that lost bytes), fails it at the end. The peak memory of the whole run is
+// printed and must stay under a limit.
 //
 //   tastiro_robustness [--inputs N] [--format NAME] [--limit-ms MS] [--memory-mib MIB]
 //
@@ -19,15 +21,22 @@
 #include "tests/support/MsgBoxRecorder.h"
 #include "tests/support/TempDir.h"
 
+#include "app/core/AppPaths.h"
 #include "app/core/HeaderDoc.h"
+#include "app/core/TastiroApp.h"
 #include "app/core/TastiroDoc.h"
 #include "tkbase/Bitmap.h"
 #include "tkbase/Dib.h"
+#include "tkbase/FileOperation.h"
 #include "tkbase/Image.h"
 #include "tkbase/ListRGBA.h"
 #include "tkbase/Platform.h"
+#include "tkbase/IniTable.h"
 #include "tktutor/model/KeyboardModel.h"
 #include "tktutor/model/Lesson.h"
+#include "tktutor/model/LessonList.h"
+#include "tktutor/views/Figure.h"
+#include "tktutor/views/LevelKX.h"
 #include "tkui/DialogTools.h"
 #include "tkui/SkinWnd.h"
 
@@ -42,6 +51,7 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -55,6 +65,8 @@ struct Format {
     std::vector<std::string> seeds;
     // Reads the file at the path through the program's own code.
     std::function<void(const std::wstring&)> read;
+    // Message boxes one input may show.
+    size_t boxes = 1;
 };
 
 // What the watchdog and the crash filter report.
@@ -63,6 +75,13 @@ std::atomic<unsigned long> g_nLimitMs{5000};
 const Format* g_pFormat = nullptr;
 unsigned long g_nInput = 0;
 std::string g_Input;
+const char* g_pFault = nullptr; // a broken promise of the running input
+
+void Fault(const char* what)
+{
+    if (!g_pFault)
+        g_pFault = what;
+}
 
 void SaveFailure(const char* what)
 {
@@ -274,7 +293,159 @@ std::vector<std::string> KeyCodeSeeds()
     return seeds;
 }
 
-std::vector<Format> Formats(const TKTest::CTempDir& dir, HIMAGELIST images)
+// A scene of three placed figures (one a two-picture wanderer) and the
+// eight background colours, and the scenes of the program folder.
+std::vector<std::string> SceneSeeds(const TKTest::CTempDir& dir)
+{
+    TK::CLevelKX scene;
+    for (int i = 0; i < TK::CLevel::SPEED_FIGURES; ++i) {
+        CRecordBytes picture;
+        picture.UL(1).US(2).US(3).Raw(std::string(3 * 2 * 4, static_cast<char>(0x40 + i)));
+        std::istringstream in(picture.Get());
+        TK::CImage image;
+        image.Serialize(in);
+        TK::CFigure* figure = new TK::CFigure;
+        TK::CFigure::SParam param;
+        param.nNumber = static_cast<unsigned short>(10 + i);
+        param.nKind = i == 2 ? TK::CFigure::KIND_WANDERING : TK::CFigure::KIND_PLACED;
+        figure->SetParam(param);
+        const TK::CRGBA key(255, 0, 255, 0);
+        figure->SetChromaKey(&key, 1);
+        figure->AddImage(image);
+        if (i == 2)
+            figure->AddImage(image);
+        scene.Add(figure);
+    }
+    std::vector<TK::CRGBA> colours;
+    for (int i = 0; i < TK::CLevel::DRAWN_COLOURS; ++i)
+        colours.push_back(TK::CRGBA(static_cast<unsigned char>(30 * i), 90, 200, 255));
+    scene.SetBackground(colours.data(), static_cast<unsigned short>(colours.size()));
+    const std::wstring path = dir.File(L"seed.wrd");
+    scene.Save(path.c_str());
+    std::vector<std::string> seeds = {TKTest::ReadFileBytes(path)};
+    for (const std::string& shipped : FilesOf(L"*.wrd", TKTest::GetProgramFolder() + L"Data\\", 2))
+        seeds.push_back(shipped);
+    return seeds;
+}
+
+std::vector<std::string> LanguageSeeds()
+{
+    std::vector<std::string> seeds = {"[Courses]\r\nLetter = Letters\r\nWords = Words\r\n\r\n"
+                                      "[Typing]\r\nAreYouReady = Ready to type?"};
+    for (const std::string& language : FilesOf(L"*.ini", TKTest::GetProgramFolder() + L"Language\\", 4))
+        seeds.push_back(language);
+    return seeds;
+}
+
+// Text of an outside input: its bytes as UTF-16, up to the first 0.
+std::wstring WideText(const std::string& bytes)
+{
+    std::wstring text;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const wchar_t c = static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]) |
+                                               static_cast<unsigned char>(bytes[i + 1]) << 8);
+        if (!c)
+            break;
+        text.push_back(c);
+    }
+    return text;
+}
+
+std::string WideBytes(const std::wstring& text)
+{
+    std::string bytes;
+    for (wchar_t c : text) {
+        bytes.push_back(static_cast<char>(c & 0xFF));
+        bytes.push_back(static_cast<char>(c >> 8 & 0xFF));
+    }
+    return bytes;
+}
+
+// The names of the files (not folders) of a folder, in lower case, sorted.
+std::vector<std::wstring> FileNames(const std::wstring& folder)
+{
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW data;
+    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &data);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            std::wstring name = data.cFileName;
+            CharLowerBuffW(&name[0], static_cast<DWORD>(name.size()));
+            names.push_back(name);
+        }
+    } while (FindNextFileW(search, &data));
+    FindClose(search);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool StartsWith(const std::wstring& text, const std::wstring& start)
+{
+    return text.size() >= start.size() &&
+           _wcsnicmp(text.c_str(), start.c_str(), start.size()) == 0;
+}
+
+// The application-data and program folders of the settings, the nicks and
+// the user-data paths: a fresh settings file with the default user-data
+// folder and Ann's files in it.
+struct Sandbox {
+    TKTest::CAppFolders folders;
+    CTastiroApp app;
+    TKTest::CTempDir lessons; // holds the lesson library's folders
+
+    Sandbox()
+    {
+        app.CreateDocument();
+        app.InitIniFile();
+        TKTest::WriteFileBytes(folders.UserFile(L"Ann.sta"),
+                               TKTest::StatisticsFile(TKTest::AnnHeader(), Statistics()));
+        CreateDirectoryW(lessons.File(L"Words").c_str(), nullptr);
+        TKTest::WriteFileBytes(lessons.File(L"Words\\input.txt"), "fox dog");
+    }
+
+    // Settings of a mutated file may name any folder as the user data; the
+    // run writes only below its own base folder.
+    bool Confine(CTastiroApp& other) const
+    {
+        auto inside = [this, &other] {
+            const std::wstring path = other.GetIniValue("UserPath");
+            return StartsWith(path, folders.Base() + L"\\") && path.find(L"..") == std::wstring::npos;
+        };
+        if (!inside())
+            other.SetDefaultUserPath();
+        return inside();
+    }
+};
+
+// Reads the lesson of `path` as a library does: copied into the section's
+// folder, listed, then every entry read the way the views read it.
+void ReadLibrary(const Sandbox& box, const std::wstring& path, const wchar_t* section,
+                 TK::CIniTable* languages)
+{
+    const std::wstring folder = box.lessons.File(section);
+    CreateDirectoryW(folder.c_str(), nullptr);
+    CopyFileW(path.c_str(), (folder + L"\\input.txt").c_str(), FALSE);
+    TK::CLessonList library;
+    library.SetpLangTable(languages);
+    library.LoadCurrent(box.lessons.Path().c_str(), section);
+    library.LoadRecursive(box.lessons.Path().c_str(), L"User");
+    std::vector<wchar_t> symbols(TK::CLesson::TEXT_SIZE);
+    for (unsigned long id = 0; id < library.GetCount(); ++id) {
+        const unsigned short length = library.GetLength(id);
+        for (unsigned long i = 0; i <= length; ++i)
+            library.GetTextW(id, i);
+        library.GetTextA(id, 0);
+        std::fill(symbols.begin(), symbols.end(), 0);
+        library.GetUniSymbols(id, symbols.data());
+        if (TK::CLesson* lesson = library.Get(id))
+            lesson->GetName();
+    }
+}
+
+std::vector<Format> Formats(const TKTest::CTempDir& dir, HIMAGELIST images,
+                            Sandbox& box)
 {
     const std::string header = TKTest::AnnHeader();
     const std::vector<std::string> bmp = BmpSeeds();
@@ -365,12 +536,123 @@ std::vector<Format> Formats(const TKTest::CTempDir& dir, HIMAGELIST images)
                  lesson.GetTextW(i);
              lesson.GetName();
          }},
+        {"wrd", L"wrd", SceneSeeds(dir),
+         [](const std::wstring& path) {
+             TK::CLevelKX scene;
+             if (scene.Load(path.c_str()) && scene.IsDrawable())
+                 scene.SetPart(4);
+         }},
+        // The settings file at start-up: loaded and completed, then the user
+        // it names loaded from the user-data folder it names, and the list
+        // of users.
+        {"ini-settings", L"ini",
+         {TKTest::ReadFileBytes(box.folders.IniFile()),
+          "[CurrentUser]\r\nUser = Ann\r\n\r\n[ShowDialog]\r\nShowSelectUser = 1", ""},
+         [&box](const std::wstring& path) {
+             CopyFileW(path.c_str(), box.folders.IniFile().c_str(), FALSE);
+             CTastiroApp app;
+             app.CreateDocument();
+             app.InitIniFile();
+             if (!box.Confine(app))
+                 return;
+             const std::wstring user = app.GetIniValue("User");
+             app.LoadUser(user.c_str());
+             CHeaderDocList users;
+             app.LoadUsers(users);
+         }},
+        // An interface language: its texts looked up, the lesson sections
+        // named from it, the table written back.
+        {"ini-language", L"ini", LanguageSeeds(),
+         [&box, &dir](const std::wstring& path) {
+             TK::CIniTable table(path.c_str());
+             for (const char* key : {"Letter", "[Courses]", "AreYouReady", ""}) {
+                 table.GetW(key);
+                 table.GetA(key);
+                 table.Is(key, L"H");
+             }
+             table.Set("Words", L"W\u00f6rter");
+             table.Save(dir.File(L"language-copy.ini").c_str());
+             ReadLibrary(box, box.lessons.File(L"Words\\input.txt"), L"Words", &table);
+         }},
+        {"lesson-library", L"txt",
+         {"The quick brown fox jumps over the lazy dog.\r\nSecond line\r\n",
+          "caf\xe9 na\xefve \x80 \x9f", std::string(TK::CLesson::TEXT_SIZE + 10, 'a')},
+         [&box](const std::wstring& path) { ReadLibrary(box, path, L"Words", nullptr); }},
+        {"keycode-library", L"txt", KeyCodeSeeds(),
+         [&box](const std::wstring& path) { ReadLibrary(box, path, L"Letter", nullptr); }},
+        // The damaged statistics file of a user who then saved: its copy
+        // aside holds every byte it held.
+        {"sta-kept", L"sta", {TKTest::StatisticsFile(header, Statistics())},
+         [&dir](const std::wstring& path) {
+             const std::wstring copy = path + L".damaged";
+             DeleteFileW(copy.c_str());
+             CTastiroDoc doc;
+             if (!doc.Load(path.c_str(), nullptr, nullptr))
+                 return;
+             const bool damaged = *doc.GetDamagedFile() != 0;
+             const int saved = doc.Save(path.c_str(), dir.File(L"kept.opt").c_str(),
+                                        dir.File(L"kept.pla").c_str());
+             if (damaged && saved && TKTest::ReadFileBytes(copy) != g_Input)
+                 Fault("the damaged file's copy lost bytes");
+             if (!saved && TKTest::ReadFileBytes(path) != g_Input)
+                 Fault("a file not saved was changed");
+         },
+         2},
+        // The nick of the user dialogs: a user made with it has its three
+        // files in the user-data folder, and deleting it leaves the folder
+        // as it was.
+        {"nick", L"txt",
+         {WideBytes(L"Ann"), WideBytes(L"Zo\u00eb Lee"), WideBytes(L"a.b c"),
+          WideBytes(std::wstring(CHeaderDoc::MAX_NICK_LENGTH, L'n')), WideBytes(L"COM1.txt"),
+          WideBytes(L"..\\up"), WideBytes(L"\u0416\u4e2d\U0001F600")},
+         [&box](const std::wstring&) {
+             const std::wstring nick = WideText(g_Input);
+             CHeaderDoc header;
+             header.SetNick(nick.c_str());
+             const std::wstring folder = box.folders.UserData();
+             const std::vector<std::wstring> before = FileNames(folder);
+             const bool refused = CHeaderDoc::GetNickError(nick.c_str()) != nullptr;
+             if (!box.app.CreateUser(&header))
+                 return;
+             if (refused)
+                 Fault("a refused nick made a user");
+             std::vector<std::wstring> expected = before;
+             for (const wchar_t* ext : {L".sta", L".opt", L".pla"}) {
+                 std::wstring name = nick + ext;
+                 CharLowerBuffW(&name[0], static_cast<DWORD>(name.size()));
+                 expected.push_back(name);
+             }
+             std::sort(expected.begin(), expected.end());
+             if (FileNames(folder) != expected)
+                 Fault("a new user's files are not the nick's three in the user-data folder");
+             if (!box.app.DeleteUser(&header) || FileNames(folder) != before)
+                 Fault("deleting a new user left the folder changed");
+         }},
+        // A user-data folder typed into the options: the user's file names
+        // lie in it, and listing it reads only.
+        {"user-path", L"txt",
+         {WideBytes(box.folders.UserData()), WideBytes(L"C:\\Users\\Public\\Tastiro"),
+          WideBytes(L"relative\\User"), WideBytes(L"\\\\?\\C:\\x"), WideBytes(L"C:"),
+          WideBytes(std::wstring(300, L'd'))},
+         [](const std::wstring&) {
+             const std::wstring folder = WideText(g_Input);
+             CHeaderDoc ann;
+             ann.SetNick(L"Ann");
+             wchar_t sta[MAX_PATH], opt[MAX_PATH], pla[MAX_PATH];
+             if (ann.GetFileNames(folder.c_str(), sta, opt, pla) &&
+                 (!StartsWith(sta, folder) || std::wcslen(sta) < 8 ||
+                  _wcsicmp(sta + std::wcslen(sta) - 8, L"\\Ann.sta") != 0))
+                 Fault("the user's file lies outside the user-data folder");
+             TK::CFileOperation found;
+             found.Load(folder.c_str(), L".sta");
+         }},
     };
 }
 
 struct Figures {
     unsigned long inputs = 0;
-    unsigned long boxedInputs = 0; // inputs that showed more than one box
+    unsigned long boxedInputs = 0; // inputs that showed more boxes than allowed
+    unsigned long faults = 0;      // inputs that broke a checked promise
     size_t mostBoxes = 0;
     double slowestMs = 0;
     double totalMs = 0;
@@ -405,14 +687,15 @@ int main(int argc, char** argv)
     TKTest::CTempDir dir;
     TKTest::CMsgBoxRecorder boxes(IDNO);
     HIMAGELIST images = ImageList_Create(32, 32, ILC_COLOR32 | ILC_MASK, 2, 2);
-    const std::vector<Format> formats = Formats(dir, images);
+    Sandbox box;
+    const std::vector<Format> formats = Formats(dir, images, box);
 
     LARGE_INTEGER frequency, runStart, runEnd;
     QueryPerformanceFrequency(&frequency);
     QueryPerformanceCounter(&runStart);
     bool failed = false;
-    std::printf("%-18s %8s %8s %11s %9s\n", "format", "inputs", "boxes>1", "slowest ms",
-                "mean ms");
+    std::printf("%-18s %8s %8s %8s %11s %9s\n", "format", "inputs", "boxes", "faults",
+                "slowest ms", "mean ms");
     for (size_t f = 0; f < formats.size(); ++f) {
         const Format& format = formats[f];
         if (only && std::strcmp(only, format.name) != 0)
@@ -430,6 +713,7 @@ int main(int argc, char** argv)
                 return 1;
             }
             boxes.Clear();
+            g_pFault = nullptr;
             LARGE_INTEGER start, end;
             QueryPerformanceCounter(&start);
             g_nStarted = GetTickCount64();
@@ -441,17 +725,25 @@ int main(int argc, char** argv)
             figures.totalMs += ms;
             figures.slowestMs = std::max(figures.slowestMs, ms);
             figures.mostBoxes = std::max(figures.mostBoxes, boxes.Calls().size());
-            if (boxes.Calls().size() > 1) {
-                if (!figures.boxedInputs)
-                    SaveFailure("more than one message box");
+            if (boxes.Calls().size() > format.boxes) {
+                if (!figures.boxedInputs) {
+                    SaveFailure("more message boxes than allowed");
+                    for (const auto& call : boxes.Calls())
+                        std::printf("  box: %ls\n", call.text.c_str());
+                }
                 ++figures.boxedInputs;
             }
+            if (g_pFault) {
+                if (!figures.faults)
+                    SaveFailure(g_pFault);
+                ++figures.faults;
+            }
         }
-        std::printf("%-18s %8lu %8lu %11.2f %9.3f\n", format.name, figures.inputs,
-                    figures.boxedInputs, figures.slowestMs,
+        std::printf("%-18s %8lu %8lu %8lu %11.2f %9.3f\n", format.name, figures.inputs,
+                    figures.boxedInputs, figures.faults, figures.slowestMs,
                     figures.inputs ? figures.totalMs / figures.inputs : 0.0);
         std::fflush(stdout);
-        failed = failed || figures.boxedInputs > 0;
+        failed = failed || figures.boxedInputs > 0 || figures.faults > 0;
     }
     QueryPerformanceCounter(&runEnd);
     ImageList_Destroy(images);

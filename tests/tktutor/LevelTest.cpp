@@ -304,3 +304,22 @@ TEST(Level, ShippedSceneHasTheSpeedDisplayAndLivelyDecoration)
     EXPECT_GE(wandering, 2);
     EXPECT_GE(tiledOnTheGround, 1);
 }
+
+TEST(Level, AFileMisreadAfterForeignFiguresShowsOneBox)
+{
+    // Eight figures of a foreign version (nothing more is read of each),
+    // then the file ends before the scene's own version.
+    CRecordBytes r;
+    r.US(1).Str(L"").US(8);
+    for (int i = 0; i < 8; ++i)
+        r.US(7);
+    TKTest::CTempDir dir;
+    const std::wstring path = dir.File(L"foreign.wrd");
+    ASSERT_TRUE(TKTest::WriteFileBytes(path, r.Get()));
+    TKTest::CMsgBoxRecorder boxes;
+    CLevelKX scene;
+    EXPECT_EQ(0, scene.Load(path.c_str()));
+    ASSERT_EQ(1u, boxes.Calls().size());
+    EXPECT_EQ(L"Wrong version file: *.wrd", boxes.Calls()[0].text);
+    EXPECT_EQ(0, scene.GetCount());
+}

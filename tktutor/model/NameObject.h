@@ -3,7 +3,6 @@
 // constructor, a virtual destructor and the two Serialize operations.
 #pragma once
 
-#include "tkbase/MsgBox.h"
 #include "tkbase/Serialize.h"
 #include "tkbase/String.h"
 
@@ -72,7 +71,7 @@ public:
     }
 
     // Clears first. A version other than 1 shows "Wrong version file: *.wrd"
-    // and reads nothing more. Returns 1, or 0 for a damaged record, whose
+    // (once per stream, TK::ReportOnce) and reads nothing more. Returns 1, or 0 for a damaged record, whose
     // elements read whole are kept (tkbase/Serialize.h).
     virtual int Serialize(std::istream& in)
     {
@@ -81,7 +80,7 @@ public:
         if (!in)
             return RecordDamaged(in);
         if (version != 1) {
-            MsgBox(nullptr, L"Wrong version file: *.wrd", L"", MB_OK);
+            ReportOnce(in, L"Wrong version file: *.wrd");
             return 1;
         }
         m_Name.Serialize(in);

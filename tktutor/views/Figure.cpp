@@ -79,7 +79,7 @@ int CFigure::Serialize(std::istream& in)
     if (!in)
         return RecordDamaged(in);
     if (version != FIGURE_VERSION) {
-        MsgBox(nullptr, L"Wrong version file: *.wrd", L"", MB_OK);
+        ReportOnce(in, L"Wrong version file: *.wrd");
         return 1;
     }
     unsigned short fields[12];

@@ -54,7 +54,8 @@ public:
     // their low 8 bits), the keys, the pictures.
     virtual void Serialize(std::ostream& out) const;
     // Frees the keys and pictures first. A version other than 1 shows
-    // "Wrong version file: *.wrd" and reads nothing more of the figure.
+    // "Wrong version file: *.wrd" (once per stream, TK::ReportOnce) and
+    // reads nothing more of the figure.
     // Returns 1, or 0 for a damaged record (tkbase/Serialize.h).
     virtual int Serialize(std::istream& in);
 

@@ -37,7 +37,7 @@ int CLevel::Serialize(std::istream& in)
     if (!in)
         return RecordDamaged(in);
     if (version != LEVEL_VERSION) {
-        MsgBox(nullptr, L"Wrong version file: *.wrd", L"", MB_OK);
+        ReportOnce(in, L"Wrong version file: *.wrd");
         return 1;
     }
     unsigned short count = 0;
@@ -66,7 +66,9 @@ int CLevel::Load(const wchar_t* path)
         // Half a scene is no scene: the view shows its plain background.
         Clear();
         m_Background.clear();
-        MsgBox(nullptr, L"Damaged file: *.wrd", L"", MB_OK);
+        // A foreign record before the damage was reported already.
+        if (!Reported(in))
+            MsgBox(nullptr, L"Damaged file: *.wrd", L"", MB_OK);
         return 0;
     }
     return 1;

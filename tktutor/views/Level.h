@@ -29,9 +29,10 @@ public:
     int Serialize(std::istream& in) override;
     // Reads a ".wrd" file: 1 when read. A file that cannot be opened shows
     // "Can't open file: *.wrd" and leaves the scene as it was; a damaged or
-    // truncated one shows "Damaged file: *.wrd" and leaves the scene empty
-    // (no figures, no background), so that views draw their plain look.
-    // Both return 0.
+    // truncated one shows "Damaged file: *.wrd" (or only the foreign
+    // version that began the misreading) and leaves the scene empty (no
+    // figures, no background), so that views draw their plain look. A file
+    // shows one box at most. Both return 0.
     virtual int Load(const wchar_t* path);
     // Writes the scene whole (never left cut); 0 with "Can't save file:
     // *.wrd" when it cannot.
