@@ -205,6 +205,16 @@ TEST_F(GuiTypingView, TypedCharactersRunLeftOfTheMiddleAndTheMistypedOneIsRed)
     EXPECT_GE(Extent(kText, band[0], band[1]).first, middle - 1);
 }
 
+TEST_F(GuiTypingView, AFaceNamedBeforeTheWindowExistsIsMeasuredAsAfter)
+{
+    // The main window names the face before the skin makes the view's
+    // window; the zone must not stay at the unmeasured unit of 1.
+    CBaseInput early;
+    early.SetNameFont(L"Courier New");
+    EXPECT_GT(early.GetZoneUnit(), 1.0f);
+    EXPECT_EQ(m_pView->GetZoneUnit(), early.GetZoneUnit());
+}
+
 TEST_F(GuiTypingView, LetterZoneFramesTheNextCharacterWithTheHandsEdgeThick)
 {
     // Spaces after the next character: nothing covers the zone's edges.

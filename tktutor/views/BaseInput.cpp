@@ -188,7 +188,9 @@ void CBaseInput::SetNameFont(const wchar_t* face)
     m_GLC.SetNameFont(face);
     HFONT font = CreateFontW(16, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
                              0, VARIABLE_PITCH, face ? face : L"");
-    CWindowDC dc(m_hWnd);
+    // The owner may name the face before the window exists; the desktop's
+    // DC measures the same font then.
+    CWindowDC dc(m_hWnd ? m_hWnd : GetDesktopWindow());
     if (font && dc.Get()) {
         CDCState state(dc.Get());
         SelectObject(dc.Get(), font);
