@@ -56,11 +56,22 @@ alive() { kill -0 "$program" 2>/dev/null; }
 
 (cd "$work/Tastiro" && exec "$wine" Tastiro.exe) >/dev/null 2>&1 &
 program=$!
+# A fresh account starts with the first-run wizard; Esc ends it and keeps
+# its defaults. Esc goes to the wizard's own window, once, so that it never
+# reaches the main window (where it would hide in the tray).
+wizard_closed=
 for _ in $(seq 120); do
     line=$(sample)
     xwindow=$(field xwindow "$line")
     [ -n "$xwindow" ] && [ "$xwindow" != 0 ] && break
     alive || break
+    if [ -z "$wizard_closed" ]; then
+        wizard=$(xdotool search --name '^First start' 2>/dev/null | head -n 1 || true)
+        if [ -n "$wizard" ]; then
+            timeout 20 xdotool windowfocus --sync "$wizard" key Escape >/dev/null 2>&1 || true
+            wizard_closed=1
+        fi
+    fi
     sleep 0.5
 done
 if [ -z "$xwindow" ] || [ "$xwindow" = 0 ]; then
