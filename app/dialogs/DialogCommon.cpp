@@ -4,6 +4,8 @@
 #include "app/core/TastiroDoc.h"
 
 #include "tkbase/IniTable.h"
+#include "tktutor/views/ViewGraph.h"
+#include "tktutor/views/ViewScore.h"
 #include "tkui/Skin.h"
 #include "tkui/GdiTools.h"
 
@@ -104,4 +106,22 @@ void PlaceSkin(TK::CSkin* skin, int x, int y, int width, int height)
     height = std::max(0, height);
     skin->SetDest(TK::CRect(x, y, width, height));
     MoveWindow(skin->GetHandle(), x, y, width, height, TRUE);
+}
+
+bool CreateLinkedViews(HWND page, int scoreId, int graphId, std::unique_ptr<TK::CViewScore>& score,
+                       std::unique_ptr<TK::CViewGraph>& graph)
+{
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    RECT rect = {0, 0, 1, 1};
+    score.reset(new TK::CViewScore);
+    graph.reset(new TK::CViewGraph);
+    if (!score->Create(instance, page, WS_VISIBLE, rect, scoreId) ||
+        !graph->Create(instance, page, WS_VISIBLE, rect, graphId)) {
+        score.reset();
+        graph.reset();
+        return false;
+    }
+    graph->SetpViewScore(score.get());
+    score->SetpScoreGraph(graph.get());
+    return true;
 }

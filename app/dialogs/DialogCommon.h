@@ -5,6 +5,7 @@
 
 #include "tkbase/Platform.h"
 
+#include <memory>
 #include <string>
 
 class CTastiroDoc;
@@ -12,6 +13,8 @@ class CTastiroDoc;
 namespace TK {
 class CIniTable;
 class CSkin;
+class CViewGraph;
+class CViewScore;
 } // namespace TK
 
 // The background of the program's dialogs.
@@ -45,3 +48,9 @@ std::wstring UserSkinFolder(CTastiroDoc* doc, const wchar_t* probe);
 // A skinned view (made outside a skin file) at x, y with that size: its
 // placement record follows, so that its own layout keeps to it.
 void PlaceSkin(TK::CSkin* skin, int x, int y, int width, int height);
+
+// The score table `scoreId` and the chart `graphId` of a results page, made
+// as children of `page` and linked to each other; false, with both freed,
+// when either cannot be made.
+bool CreateLinkedViews(HWND page, int scoreId, int graphId, std::unique_ptr<TK::CViewScore>& score,
+                       std::unique_ptr<TK::CViewGraph>& graph);

@@ -25,17 +25,8 @@ INT_PTR CDlgLastInfo::OnInitDialog()
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     const std::wstring skin = DefaultSkinFolder();
-    RECT rect = {0, 0, 1, 1};
-    m_pScore.reset(new TK::CViewScore);
-    m_pGraph.reset(new TK::CViewGraph);
-    if (!m_pScore->Create(instance, m_hWnd, WS_VISIBLE, rect, ID_VIEW) ||
-        !m_pGraph->Create(instance, m_hWnd, WS_VISIBLE, rect, ID_VIEW)) {
-        m_pScore.reset();
-        m_pGraph.reset();
+    if (!CreateLinkedViews(m_hWnd, ID_VIEW, ID_VIEW, m_pScore, m_pGraph))
         return 0;
-    }
-    m_pGraph->SetpViewScore(m_pScore.get());
-    m_pScore->SetpScoreGraph(m_pGraph.get());
 
     m_pScore->LoadBitmapW((skin + L"306.bmp").c_str(), 1);
     m_pScore->LoadImageHeader((skin + L"700.bmp").c_str());

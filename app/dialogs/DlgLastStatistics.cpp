@@ -37,17 +37,8 @@ INT_PTR CDlgLastStatistics::OnInitDialog()
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     const std::wstring skin = DefaultSkinFolder();
-    RECT rect = {0, 0, 1, 1};
-    m_pScore.reset(new TK::CViewScore);
-    m_pGraph.reset(new TK::CViewGraph);
-    if (!m_pScore->Create(instance, m_hWnd, WS_VISIBLE, rect, ID_SCORE) ||
-        !m_pGraph->Create(instance, m_hWnd, WS_VISIBLE, rect, ID_GRAPH)) {
-        m_pScore.reset();
-        m_pGraph.reset();
+    if (!CreateLinkedViews(m_hWnd, ID_SCORE, ID_GRAPH, m_pScore, m_pGraph))
         return 0;
-    }
-    m_pGraph->SetpViewScore(m_pScore.get());
-    m_pScore->SetpScoreGraph(m_pGraph.get());
 
     m_pScore->CreateScrool(0);
     m_pScore->LoadBitmapW((skin + L"306.bmp").c_str(), 1);
