@@ -6,6 +6,7 @@
 // one attempt to the next) and with speeds that jump across half the plot
 // at every attempt, where the lines between the dots cost most.
 #include "bench/BenchTimer.h"
+#include "bench/Offscreen.h"
 
 #include "tkui/Diagram.h"
 #include "tkui/Graph.h"
@@ -44,38 +45,6 @@ int JumpingSpeed(int i)
     return 100 + (i * 37 % 101) + i * 200 / ITEMS;
 }
 
-// A DIB section of the window's size to draw into.
-class COffscreen {
-public:
-    COffscreen()
-    {
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = WIDTH;
-        info.bmiHeader.biHeight = -HEIGHT;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        m_hDC = CreateCompatibleDC(nullptr);
-        m_hBitmap = CreateDIBSection(m_hDC, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        m_hOld = SelectObject(m_hDC, m_hBitmap);
-    }
-    ~COffscreen()
-    {
-        SelectObject(m_hDC, m_hOld);
-        DeleteObject(m_hBitmap);
-        DeleteDC(m_hDC);
-    }
-    COffscreen(const COffscreen&) = delete;
-    COffscreen& operator=(const COffscreen&) = delete;
-    HDC Get() const { return m_hDC; }
-
-private:
-    HDC m_hDC;
-    HBITMAP m_hBitmap;
-    HGDIOBJ m_hOld;
-};
-
 // One paint of the window, through its message.
 void PaintNow(HWND hwnd)
 {
@@ -106,7 +75,7 @@ void BenchChart(HWND parent, int (*speed)(int), const std::string& data)
     const std::string name = "chart of 10000 dots (" + data + "), ";
     TKBench::Report(name + "paint of the 1000x400 window",
                     TKBench::TimePerRunMs([&] { PaintNow(view.GetHandle()); }, 1.0, 10), "ms");
-    COffscreen offscreen;
+    COffscreen offscreen(WIDTH, HEIGHT);
     TKBench::Report(name + "drawing into a 1000x400 bitmap",
                     TKBench::TimePerRunMs([&] { chart.Draw(offscreen.Get()); }, 1.0, 10), "ms");
     volatile int found = 0;
@@ -153,7 +122,7 @@ void BenchTable(HWND parent)
     Pump();
     TKBench::Report("table of 10000 rows, paint of the 1000x400 window",
                     TKBench::TimePerRunMs([&] { PaintNow(table.GetHandle()); }, 1.0, 10), "ms");
-    COffscreen offscreen;
+    COffscreen offscreen(WIDTH, HEIGHT);
     TKBench::Report("table of 10000 rows, drawing into a 1000x400 bitmap",
                     TKBench::TimePerRunMs([&] { grid.Draw(offscreen.Get()); }, 1.0, 10), "ms");
     volatile int found = 0;

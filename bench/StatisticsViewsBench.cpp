@@ -4,6 +4,7 @@
 // the screen and into an off-screen bitmap. The views are the real ones,
 // made by the main window's own element factory on a plain parent window.
 #include "bench/BenchTimer.h"
+#include "bench/Offscreen.h"
 
 #include "app/core/MainWnd.h"
 #include "app/core/TastiroDoc.h"
@@ -61,37 +62,6 @@ void FillHistory(TK::CLapList& list)
         list.EndLap();
     }
 }
-
-class COffscreen {
-public:
-    COffscreen(int width, int height)
-    {
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        m_hDC = CreateCompatibleDC(nullptr);
-        m_hBitmap = CreateDIBSection(m_hDC, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        m_hOld = SelectObject(m_hDC, m_hBitmap);
-    }
-    ~COffscreen()
-    {
-        SelectObject(m_hDC, m_hOld);
-        DeleteObject(m_hBitmap);
-        DeleteDC(m_hDC);
-    }
-    COffscreen(const COffscreen&) = delete;
-    COffscreen& operator=(const COffscreen&) = delete;
-    HDC Get() const { return m_hDC; }
-
-private:
-    HDC m_hDC;
-    HBITMAP m_hBitmap;
-    HGDIOBJ m_hOld;
-};
 
 } // namespace
 
