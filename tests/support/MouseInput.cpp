@@ -6,6 +6,26 @@ namespace TKTest {
 
 namespace {
 
+bool ButtonDown(int key) { return (GetAsyncKeyState(key) & 0x8000) != 0; }
+
+// Whether the pointer stands at (x, y) and the buttons the event names are
+// in its state.
+bool Arrived(DWORD flags, int x, int y)
+{
+    POINT at = {};
+    if (!GetCursorPos(&at) || at.x != x || at.y != y)
+        return false;
+    if ((flags & MOUSEEVENTF_LEFTDOWN) && !ButtonDown(VK_LBUTTON))
+        return false;
+    if ((flags & MOUSEEVENTF_LEFTUP) && ButtonDown(VK_LBUTTON))
+        return false;
+    if ((flags & MOUSEEVENTF_RIGHTDOWN) && !ButtonDown(VK_RBUTTON))
+        return false;
+    if ((flags & MOUSEEVENTF_RIGHTUP) && ButtonDown(VK_RBUTTON))
+        return false;
+    return true;
+}
+
 // Absolute positions run from 0 to 65535 over the primary screen.
 bool Send(DWORD flags, int x, int y)
 {
@@ -14,11 +34,16 @@ bool Send(DWORD flags, int x, int y)
     input.mi.dx = MulDiv(x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
     input.mi.dy = MulDiv(y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
     input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
-    const bool sent = SendInput(1, &input, sizeof(input)) == 1;
-    // Let the event reach the queue, then handle it.
-    Sleep(10);
+    if (SendInput(1, &input, sizeof(input)) != 1)
+        return false;
+    // Under load the event reaches the queue late: wait until the system has
+    // taken the pointer and buttons as sent, then handle what it queued
+    // until the queue stays quiet.
+    PumpUntil([&] { return Arrived(flags, x, y); }, 1000);
+    while (MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT) != WAIT_TIMEOUT)
+        PumpMessages();
     PumpMessages();
-    return sent;
+    return true;
 }
 
 } // namespace

@@ -134,6 +134,7 @@ TEST_F(GuiButton, CheckTypeButtonKeepsItsPressedLook)
     TKTest::MouseMove(106, 96);
     EXPECT_EQ(900 - 36, Shows(kPressed)) << "checked, with the mouse over it";
     Away();
+    EXPECT_TRUE(TKTest::PumpUntil([&] { return !button->GetFlag(CButton::STATE_HOVER); }));
     EXPECT_EQ(900 - 36, Shows(kPressed)) << "checked, after the mouse left";
 
     button->SetCheck(0);
