@@ -12,6 +12,10 @@
 # server and build).
 #
 #   soak.sh [MINUTES] [SEED]
+#
+# To find what a growing figure comes from, SOAK_ACTIONS limits the actions
+# to some of act's numbers (say "0 1 2" for the views alone), SOAK_TYPING=0
+# leaves out the typing, and SOAK_SAMPLE_SECONDS samples more often.
 set -u
 build=${TK_BUILD:?}
 wine=${TK_WINE:?}
@@ -23,6 +27,9 @@ RANDOM=$seed
 gdiBound=30
 windowBound=3
 memoryBoundKb=$((16 * 1024))
+read -r -a actions <<<"${SOAK_ACTIONS:-0 1 2 3 4 5 6 7}"
+typing=${SOAK_TYPING:-1}
+period=${SOAK_SAMPLE_SECONDS:-60}
 
 sampler="$build/bin/bench_guiobjects.exe"
 work=$(mktemp -d)
@@ -114,6 +121,7 @@ keys=(a s d f g h j k l semicolon q w e r t y u i o p z x c v b n m comma period
 # Random keys for about `seconds` seconds, 5 a second.
 type_for() {
     local end=$((SECONDS + $1)) batch i
+    if [ "$typing" = 0 ]; then sleep "$1"; return; fi
     while ((SECONDS < end)) && alive; do
         batch=()
         for i in $(seq 10); do batch+=("${keys[RANDOM % ${#keys[@]}]}"); done
@@ -131,10 +139,10 @@ printf '%8s  %s\n' "" "(USER -1: not counted by this system; windows stand in)"
 failed=0
 deadline=$((SECONDS + minutes * 60))
 for ((minute = 1; SECONDS < deadline; ++minute)); do
-    nextSample=$((SECONDS + 60))
+    nextSample=$((SECONDS + period))
     while ((SECONDS < nextSample)) && alive; do
         type_for $((5 + RANDOM % 10))
-        act $((RANDOM % 8))
+        act "${actions[RANDOM % ${#actions[@]}]}"
     done
     if ! alive; then
         echo "soak run FAILED: the program ended in minute $minute"
