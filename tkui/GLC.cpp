@@ -1,7 +1,7 @@
 #include "tkui/GLC.h"
 
 #include "tkbase/MsgError.h"
-#include "tkbase/TextCopy.h"
+#include "tkui/GlyphLists.h"
 #include "tkui/Module.h"
 
 #include <GL/gl.h>
@@ -13,6 +13,8 @@
 #endif
 
 namespace TK {
+
+static_assert(CGLC::GLYPH_COUNT == CGlyphLists::GLYPH_COUNT, "one glyph list per character");
 
 namespace {
 
@@ -143,21 +145,7 @@ int CGLC::Create(HWND window)
         ReleaseWindow(window);
         return 0;
     }
-    wglMakeCurrent(dc, m_hRC);
-
-    m_nFontBase = glGenLists(GLYPH_COUNT);
-    LOGFONTW lf = {};
-    lf.lfHeight = -8;
-    lf.lfWeight = 900;
-    lf.lfCharSet = DEFAULT_CHARSET;
-    lf.lfQuality = PROOF_QUALITY;
-    CopyText(lf.lfFaceName, LF_FACESIZE, m_FontName.GetW());
-    HFONT font = CreateFontIndirectW(&lf);
-    HGDIOBJ previous = SelectObject(dc, font);
-    wglUseFontOutlinesA(dc, 0, GLYPH_COUNT, m_nFontBase, 0.0f, 0.0f, WGL_FONT_POLYGONS, m_Metrics);
-    SelectObject(dc, previous);
-    if (font)
-        DeleteObject(font);
+    m_nFontBase = CGlyphLists::Attach(m_hRC, dc, m_FontName.GetW(), m_Metrics);
     return 0;
 }
 
@@ -166,6 +154,7 @@ void CGLC::Destroy(HWND window)
     if (!m_hRC)
         return;
     wglMakeCurrent(nullptr, nullptr);
+    CGlyphLists::Detach(m_hRC);
     wglDeleteContext(m_hRC);
     m_hRC = nullptr;
     ReleaseWindow(window);

@@ -1,7 +1,9 @@
 // The OpenGL context of a window: its device context, a rendering context
 // with a fixed pixel format, and 256 display lists holding the outline
 // glyphs of one face, so that text is drawn as geometry at any size (glyph
-// c is list GetFontBase() + c, one em high).
+// c is list GetFontBase() + c, one em high). Contexts of the same face
+// share its lists, and so their textures: a context's owner deletes the
+// textures it made before the context goes.
 //
 // A finished frame reaches the window in one of two ways: directly
 // (SwapBuffers on the window, as on Windows), or, where OpenGL drawn into a
@@ -34,11 +36,11 @@ public:
     CGLC(const CGLC&) = delete;
     CGLC& operator=(const CGLC&) = delete;
 
-    // Builds the context for `window`, first destroying an existing one
-    // (its display lists go with it), and the glyph lists of the face. A
-    // pixel format that cannot be had is reported and creation carries on
-    // with what it got; a null window is reported and nothing is made.
-    // Returns 0.
+    // Builds the context for `window`, first destroying an existing one,
+    // and gives it the glyph lists of the face (made when no other context
+    // has them). A pixel format that cannot be had is reported and creation
+    // carries on with what it got; a null window is reported and nothing is
+    // made. Returns 0.
     int Create(HWND window);
     // Makes no context current, deletes the context and releases the DC.
     void Destroy(HWND window);

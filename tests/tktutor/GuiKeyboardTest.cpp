@@ -13,6 +13,8 @@
 #include "tktutor/views/Hands.h"
 #include "tktutor/views/Keyboard.h"
 
+#include <GL/gl.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -412,4 +414,24 @@ TEST_F(GuiKeyboard, AfterASequenceOfKeysTheFrameIsTheOneDrawnAfresh)
     EXPECT_FALSE(GetUpdateRect(m_Keyboard.GetHandle(), nullptr, FALSE));
     m_Keyboard.SetActiveKey(L'w', 0);
     EXPECT_TRUE(GetUpdateRect(m_Keyboard.GetHandle(), nullptr, FALSE));
+}
+
+TEST_F(GuiKeyboard, AKeyboardThatGoesTakesItsKeptPictureWithIt)
+{
+    // Keyboards share their glyphs, and so their textures: the kept picture
+    // of one that goes must not stay behind in the other's context.
+    Open(L"Type #1", 900, 300, CKeyboard::VIEW_3D);
+    CKeyboard other;
+    RECT place = {0, 0, 300, 100};
+    ASSERT_NE(0, other.Create(GetModuleHandleW(nullptr), m_Parent.GetHandle(), 0, place, 305));
+    const auto textures = [&] {
+        other.GetGLC().MakeCurrentDC(nullptr);
+        int found = 0;
+        for (GLuint t = 1; t <= 16; ++t)
+            found += glIsTexture(t) ? 1 : 0;
+        return found;
+    };
+    ASSERT_EQ(1, textures()) << "the shown keyboard's picture, seen from the other";
+    m_Keyboard.DestroyWindow();
+    EXPECT_EQ(0, textures());
 }

@@ -184,6 +184,61 @@ TEST(GuiOpenGl, ContextGlyphListsAndPixelFormat)
     EXPECT_EQ(glc.GetRC(), wglGetCurrentContext());
 }
 
+// A list made in the context current now (1 when it could be made).
+GLuint NewList()
+{
+    const GLuint list = glGenLists(1);
+    glNewList(list, GL_COMPILE);
+    glEndList();
+    return list;
+}
+
+TEST(GuiOpenGl, ContextsOfOneFaceShareItsGlyphListsUntilTheLastGoes)
+{
+    CGlTopWnd first, second, other, later;
+    ASSERT_TRUE(first.OpenGl(20, 20, 100, 60));
+    const unsigned long base = first.m_GLC.GetFontBase();
+    const GLuint marker = NewList();
+    ASSERT_TRUE(glIsList(marker));
+
+    // The second context of the face gets the first one's lists, not lists
+    // of its own: it sees what the first made.
+    ASSERT_TRUE(second.OpenGl(140, 20, 100, 60));
+    second.m_GLC.MakeCurrentDC(nullptr);
+    EXPECT_EQ(base, second.m_GLC.GetFontBase());
+    EXPECT_TRUE(glIsList(marker)) << "shared with the first context";
+    EXPECT_FLOAT_EQ(first.m_GLC.GetGlyphAdvance('W'), second.m_GLC.GetGlyphAdvance('W'));
+
+    // Another face has lists of its own.
+    other.m_GLC.SetNameFont(L"Tahoma");
+    ASSERT_TRUE(other.OpenGl(260, 20, 100, 60));
+    other.m_GLC.MakeCurrentDC(nullptr);
+    EXPECT_FALSE(glIsList(marker));
+    EXPECT_TRUE(glIsList(other.m_GLC.GetFontBase() + 'A'));
+    EXPECT_GT(other.m_GLC.GetGlyphAdvance('W'), other.m_GLC.GetGlyphAdvance('i'));
+
+    // The glyphs outlive the context that made them and still draw.
+    first.DestroyWindow();
+    second.m_GLC.MakeCurrentDC(nullptr);
+    ASSERT_TRUE(glIsList(base + 'A'));
+    second.m_GLC.Ortho(0, 100, 0, 60, -1, 1);
+    glDisable(GL_DEPTH_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColor3f(1, 1, 1);
+    glTranslatef(10, 10, 0);
+    glScalef(40, 40, 1);
+    glCallList(base + 'A');
+    EXPECT_GT(LitExtent(100, 60).count, 100) << "an A of 40 pixels";
+
+    // After the last context of the face the next one makes them anew.
+    second.DestroyWindow();
+    ASSERT_TRUE(later.OpenGl(20, 120, 100, 60));
+    later.m_GLC.MakeCurrentDC(nullptr);
+    EXPECT_FALSE(glIsList(marker)) << "a fresh share";
+    EXPECT_TRUE(glIsList(later.m_GLC.GetFontBase() + 'A'));
+}
+
 TEST(GuiOpenGl, MakeCurrentKeepsTheContextOfItsOwnDC)
 {
     CGlTopWnd wnd;

@@ -107,9 +107,7 @@ int CKeyboard::Create(HINSTANCE instance, HWND parent, DWORD style, RECT& rect, 
 {
     // Keycaps read best in a plain sans-serif face.
     m_GLC.SetNameFont(CAPTION_FONT);
-    // A new context holds no kept picture.
-    m_nBaseTexture = 0;
-    m_nBaseSignature = m_nShownFrame = 0;
+    DeleteBaseTexture();
     const int made = COpenGL::Create(instance, parent, style, rect, id);
     if (!made)
         return made;
@@ -126,6 +124,18 @@ int CKeyboard::Create(HINSTANCE instance, HWND parent, DWORD style, RECT& rect, 
     m_GLC.Ortho(0, client.right, 0, client.bottom, -60, 60);
     RefreshSizeKey();
     return made;
+}
+
+void CKeyboard::DeleteBaseTexture()
+{
+    if (m_nBaseTexture && m_GLC.GetRC()) {
+        m_GLC.MakeCurrentDC(nullptr);
+        GLuint texture = m_nBaseTexture;
+        glDeleteTextures(1, &texture);
+    }
+    m_nBaseTexture = 0;
+    m_BaseTextureSize = SIZE{0, 0};
+    m_nBaseSignature = m_nShownFrame = 0;
 }
 
 void CKeyboard::InitGL()
@@ -149,9 +159,7 @@ int CKeyboard::OnSize(UINT type, int width, int height)
 
 void CKeyboard::OnDestroy()
 {
-    // The texture goes with the context.
-    m_nBaseTexture = 0;
-    m_nBaseSignature = m_nShownFrame = 0;
+    DeleteBaseTexture();
     COpenGL::OnDestroy();
 }
 
@@ -475,10 +483,7 @@ bool CKeyboard::KeepBase(const RECT& client)
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, client.right, client.bottom);
     if (glGetError() != GL_NO_ERROR) {
         // No room for the picture: whole frames from now on, no texture kept.
-        GLuint texture = m_nBaseTexture;
-        glDeleteTextures(1, &texture);
-        m_nBaseTexture = 0;
-        m_BaseTextureSize = SIZE{0, 0};
+        DeleteBaseTexture();
         return false;
     }
     return true;

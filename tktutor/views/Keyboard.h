@@ -124,6 +124,9 @@ private:
     // The back buffer into the texture of the unlit picture; false when
     // there can be none (the frames are then drawn whole).
     bool KeepBase(const RECT& client);
+    // Deletes the kept picture's texture; its context shares textures with
+    // others of its face, so it would outlive the context.
+    void DeleteBaseTexture();
     // The kept picture over the whole back buffer.
     void ShowBase(const RECT& client) const;
     // Repaints unless the frame the keyboard would draw is the one shown.
