@@ -13,7 +13,7 @@
 #include "tests/support/TestText.h"
 
 #include "app/core/MainWnd.h"
-#include "app/core/TastiroApp.h"
+#include "tests/app/ProgramRun.h"
 #include "app/core/TastiroDoc.h"
 
 #include "tkbase/IniTable.h"
@@ -33,42 +33,8 @@
 
 namespace {
 
-std::function<void(CMainWnd&)> g_Steps;
-CTastiroApp* g_pApp;
-
-void CALLBACK RunSteps(HWND, UINT, UINT_PTR timer, DWORD)
-{
-    KillTimer(nullptr, timer);
-    HWND main = FindWindowW(L"TASTIRO", L"Tastiro");
-    CMainWnd* window = dynamic_cast<CMainWnd*>(TK::CWnd::GetpWnd(main));
-    if (!window) {
-        ADD_FAILURE() << "no main window";
-        PostQuitMessage(1);
-        return;
-    }
-    g_Steps(*window);
-    // Also when a failed assertion left the steps early.
-    PostMessageW(main, WM_CLOSE, 0, 0);
-}
-
 // The thread's messages through the program's own filter for `ms`.
-void Pump(DWORD ms = 30)
-{
-    const DWORD start = GetTickCount();
-    for (;;) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) {
-                PostQuitMessage(static_cast<int>(msg.wParam));
-                return;
-            }
-            g_pApp->ProcessMessage(&msg);
-        }
-        if (GetTickCount() - start > ms)
-            return;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    }
-}
+void Pump(DWORD ms = 30) { TKTest::PumpProgram(ms); }
 
 // A key pressed on `window` (with Ctrl held when `ctrl`), as the message
 // loop gets it from the keyboard.
@@ -185,17 +151,7 @@ protected:
         SHCreateDirectoryExW(nullptr, UserFolder().c_str(), nullptr);
     }
 
-    int Run(std::function<void(CMainWnd&)> steps)
-    {
-        g_Steps = std::move(steps);
-        CTastiroApp app;
-        g_pApp = &app;
-        SetTimer(nullptr, 0, 10, RunSteps);
-        const int code = app.InitInstance(GetModuleHandleW(nullptr), nullptr, nullptr, SW_SHOW);
-        g_Steps = nullptr;
-        g_pApp = nullptr;
-        return code;
-    }
+    int Run(std::function<void(CMainWnd&)> steps) { return TKTest::RunProgram(std::move(steps)); }
 
     std::wstring UserFolder() const
     {

@@ -6,6 +6,7 @@
 #include "tests/app/AppChecks.h"
 #include "tests/app/DialogRig.h"
 #include "tests/app/MainSkin.h"
+#include "tests/app/ProgramRun.h"
 #include "tests/app/UserFixtures.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/CommonDlgRecorder.h"
@@ -46,23 +47,7 @@ enum {
 };
 const int PAGE_MARK[] = {0, 4013, 4008, 4046, 4047, 4015, 4001, 4025, 4026};
 
-std::function<void(CMainWnd&)> g_Steps;
 std::function<void(HWND)> g_Drive; // runs once the options dialog is up
-CTastiroApp* g_pApp;
-
-void CALLBACK RunSteps(HWND, UINT, UINT_PTR timer, DWORD)
-{
-    KillTimer(nullptr, timer);
-    HWND main = FindWindowW(L"TASTIRO", L"Tastiro");
-    CMainWnd* window = dynamic_cast<CMainWnd*>(TK::CWnd::GetpWnd(main));
-    if (!window) {
-        ADD_FAILURE() << "no main window";
-        PostQuitMessage(1);
-        return;
-    }
-    g_Steps(*window);
-}
-
 // A top-level dialog of this thread holding control `id`.
 HWND FindDialog(int id)
 {
@@ -259,17 +244,10 @@ protected:
     // The whole program; `steps` run once its window is up and end it.
     int Run(std::function<void(CMainWnd&)> steps)
     {
-        g_Steps = [steps](CMainWnd& window) {
+        return TKTest::RunProgram([steps](CMainWnd& window) {
             steps(window);
             window.Close();
-        };
-        CTastiroApp app;
-        g_pApp = &app;
-        SetTimer(nullptr, 0, 10, RunSteps);
-        const int code = app.InitInstance(GetModuleHandleW(nullptr), nullptr, nullptr, SW_SHOW);
-        g_Steps = nullptr;
-        g_pApp = nullptr;
-        return code;
+        });
     }
 
     // Opens the options as the button does and runs `drive` on the dialog;
@@ -439,7 +417,8 @@ TEST_F(GuiOptions, UsersAreAddedRefusedActivatedAndRemoved)
             EXPECT_FALSE(Enabled(page, 4029));
             EXPECT_FALSE(Enabled(page, 4028));
             Click(page, 4030);
-            EXPECT_STREQ(L"1", g_pApp->GetIniValue("ShowSelectUser")) << "at once";
+            ASSERT_NE(nullptr, window.GetpApp());
+            EXPECT_STREQ(L"1", window.GetpApp()->GetIniValue("ShowSelectUser")) << "at once";
 
             g_NewNick = L"Anna";
             Click(page, 4027);

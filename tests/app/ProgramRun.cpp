@@ -25,6 +25,9 @@ void CALLBACK RunSteps(HWND, UINT, UINT_PTR timer, DWORD)
         return;
     }
     g_Steps(*window);
+    // Also when a failed assertion left the steps before they ended it.
+    if (IsWindow(main))
+        PostMessageW(main, WM_CLOSE, 0, 0);
 }
 
 } // namespace

@@ -13,7 +13,8 @@
 namespace TKTest {
 
 // Starts the program in the current (test) folders with `steps` run once
-// its window is up; they end it (F12). The exit code.
+// its window is up; they end it (F12), or else it is closed after them. The
+// exit code.
 int RunProgram(std::function<void(CMainWnd&)> steps);
 
 // The thread's messages through the program's filter for `ms` milliseconds,
