@@ -6,6 +6,7 @@
 
 #include "app/core/AppPaths.h"
 #include "app/core/TastiroDoc.h"
+#include "app/dialogs/DialogCommon.h"
 
 #include "tkbase/IniTable.h"
 #include "tkbase/MsgError.h"
@@ -14,7 +15,6 @@
 #include "tktutor/views/ViewLesson.h"
 #include "tktutor/views/ViewTreeLesson.h"
 
-#include <shlwapi.h>
 
 #include <string>
 
@@ -38,14 +38,7 @@ enum {
 
 std::wstring CMainWnd::TabSkinFolder() const
 {
-    wchar_t path[MAX_PATH] = {};
-    if (!GetPathSkinFile(path))
-        return std::wstring();
-    const std::wstring skins = std::wstring(path) + L"\\";
-    const std::wstring own = skins + (m_pDoc ? m_pDoc->GetOptions()->m_Skin.GetW() : L"") + L"\\";
-    if (PathFileExistsW((own + L"1004.bmp").c_str()))
-        return own;
-    return skins + L"Default\\";
+    return UserSkinFolder(m_pDoc, L"1004.bmp");
 }
 
 void CMainWnd::LinkLessonViews()
