@@ -220,6 +220,15 @@ void CImage::CreateTexture()
     glDisable(GL_TEXTURE_2D);
 }
 
+void CImage::DeleteTexture()
+{
+    if (!m_nTexture)
+        return;
+    GLuint name = m_nTexture;
+    glDeleteTextures(1, &name);
+    m_nTexture = 0;
+}
+
 void CImage::DrawTexture(float x, float y, float z, int upright, int)
 {
     if (m_nWidth == 0 || m_nHeight == 0)

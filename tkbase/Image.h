@@ -36,6 +36,9 @@ public:
 
     // OpenGL operations; they need a current context.
     void CreateTexture();
+    // Deletes the texture CreateTexture made, in a context that shares it;
+    // the image keeps its pixels and has no texture afterwards.
+    void DeleteTexture();
     // A quad of width x height at depth z with its lower-left corner at
     // (x, y); mirrored left to right when `upright` is 0. The fifth argument
     // has no effect.

@@ -14,6 +14,7 @@
 #include "tktutor/views/Figure.h"
 #include "tktutor/views/LevelKX.h"
 
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -418,4 +419,37 @@ TEST_F(GuiTypingView, DamagedSceneLeavesThePlainBackground)
     Shoot();
     EXPECT_GT(Count(RGB(250, 240, 200), 10, 10, 100, 40), 80 * 25);
     EXPECT_GT(Count(kFrameGrey, 0, 10, 2, kHeight - 10), kHeight - 30);
+}
+
+TEST_F(GuiTypingView, TheScenesTexturesAreMadeOnceAndGoWithTheView)
+{
+    // Views of one face share their glyphs, and so their textures: what one
+    // view made must not pile up or stay behind in the other's context.
+    CLevelKX* scene = new CLevelKX;
+    for (COLORREF colour : {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)})
+        scene->Add(Figure(0, 8, 8, colour));
+    m_pView->SetLevel(scene);
+    CBaseInput other;
+    other.SetNameFont(L"Courier New");
+    RECT rect = {20, 150, 100, 40};
+    ASSERT_EQ(1, other.Create(GetModuleHandleW(nullptr), m_Parent.GetHandle(), 0, rect, 304));
+    const auto textures = [&] {
+        other.GetGLC().MakeCurrentDC(nullptr);
+        int found = 0;
+        for (GLuint t = 1; t <= 32; ++t)
+            found += glIsTexture(t) ? 1 : 0;
+        return found;
+    };
+    ASSERT_EQ(3, textures()) << "one per picture, seen from the other view";
+    m_pView->CreateGL();
+    EXPECT_EQ(3, textures()) << "made again, not beside the old ones";
+    m_pView->SetLevel(new CLevelKX);
+    EXPECT_EQ(0, textures()) << "the scene replaced";
+    m_pView->SetLevel(scene = new CLevelKX);
+    scene->Add(Figure(0, 8, 8, RGB(255, 0, 0)));
+    m_pView->InitLevel();
+    ASSERT_EQ(1, textures());
+    delete m_pView;
+    m_pView = nullptr;
+    EXPECT_EQ(0, textures()) << "the view gone";
 }

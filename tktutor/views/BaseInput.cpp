@@ -67,6 +67,7 @@ void CBaseInput::CreateGL()
 {
     if (!m_hWnd)
         return;
+    DeleteLevelTextures();
     m_GLC.Create(m_hWnd);
     // The narrowest glyph that has an advance bounds how much text shows.
     float narrowest = 0;
@@ -122,6 +123,7 @@ int CBaseInput::OnSize(UINT type, int width, int height)
 
 void CBaseInput::OnDestroy()
 {
+    DeleteLevelTextures();
     m_GLC.Destroy(m_hWnd);
     CSkin::OnDestroy();
 }
@@ -158,8 +160,10 @@ int CBaseInput::LoadBitmapW(const wchar_t* path, DWORD id)
 
 void CBaseInput::SetLevel(CLevelKX* level)
 {
-    if (level != m_pLevel)
+    if (level != m_pLevel) {
+        DeleteLevelTextures();
         delete m_pLevel;
+    }
     m_pLevel = level;
     // Textures belong to the context: a scene given to a live view gets
     // them now.
@@ -175,6 +179,14 @@ void CBaseInput::InitLevel()
     GetClientRect(&client);
     m_GLC.MakeCurrentDC(nullptr);
     m_pLevel->Init(client.right, client.bottom);
+}
+
+void CBaseInput::DeleteLevelTextures()
+{
+    if (!m_pLevel || !m_GLC.GetRC())
+        return;
+    m_GLC.MakeCurrentDC(nullptr);
+    m_pLevel->DeleteTextures();
 }
 
 void CBaseInput::RefreshLevel()

@@ -96,6 +96,8 @@ public:
     int HasScene() const;
 
 private:
+    // The scene's textures go while its context is still there.
+    void DeleteLevelTextures();
     // Projection, glyph base, text frame and positions for the client size.
     void ApplyClientSize();
     void DrawFrame(const RECT& client);

@@ -134,9 +134,18 @@ void CFigure::Init(int, int)
 {
     if (m_Pictures.empty())
         return;
-    for (CImage* image : m_Pictures)
+    for (CImage* image : m_Pictures) {
+        // Made again, not once more beside the old ones.
+        image->DeleteTexture();
         image->CreateTexture();
+    }
     Refresh();
+}
+
+void CFigure::DeleteTextures()
+{
+    for (CImage* image : m_Pictures)
+        image->DeleteTexture();
 }
 
 void CFigure::Refresh()

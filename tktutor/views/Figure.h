@@ -62,6 +62,8 @@ public:
     // Makes the pictures' textures (the GL context must be current), then
     // Refresh when there are any.
     void Init(int width, int height);
+    // Deletes the pictures' textures (in the context Init had current).
+    void DeleteTextures();
     // A new random start: a wandering figure starts far outside the view.
     void Refresh();
     void SetPart(unsigned short part) { m_nPart = part; }

@@ -94,6 +94,12 @@ void CLevel::Init(int width, int height)
         Get(i)->Init(width, height);
 }
 
+void CLevel::DeleteTextures()
+{
+    for (int i = 0; i < GetCount(); ++i)
+        Get(i)->DeleteTextures();
+}
+
 void CLevel::Refresh()
 {
     for (int i = 0; i < GetCount(); ++i)

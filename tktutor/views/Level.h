@@ -42,6 +42,9 @@ public:
 
     // Init and Refresh of every figure (Init needs the current GL context).
     void Init(int width, int height);
+    // The figures' textures go, in the context Init had current: they would
+    // outlive it, being shared with the other contexts of its face.
+    void DeleteTextures();
     void Refresh();
     // A new part reaches the figures from index 3 on; the same part changes
     // nothing.
