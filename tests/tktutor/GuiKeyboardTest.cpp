@@ -3,6 +3,7 @@
 // the space bar, where the hands point, contrast, flat and raised keys, and
 // the fit to the window, taken from the screen.
 #include "tests/support/BuildPaths.h"
+#include "tests/support/GlObjects.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/LayoutSimulator.h"
 #include "tests/support/Screenshot.h"
@@ -13,7 +14,6 @@
 #include "tktutor/views/Hands.h"
 #include "tktutor/views/Keyboard.h"
 
-#include <GL/gl.h>
 
 #include <gtest/gtest.h>
 
@@ -426,10 +426,7 @@ TEST_F(GuiKeyboard, AKeyboardThatGoesTakesItsKeptPictureWithIt)
     ASSERT_NE(0, other.Create(GetModuleHandleW(nullptr), m_Parent.GetHandle(), 0, place, 305));
     const auto textures = [&] {
         other.GetGLC().MakeCurrentDC(nullptr);
-        int found = 0;
-        for (GLuint t = 1; t <= 16; ++t)
-            found += glIsTexture(t) ? 1 : 0;
-        return found;
+        return TKTest::LiveTextures();
     };
     ASSERT_EQ(1, textures()) << "the shown keyboard's picture, seen from the other";
     m_Keyboard.DestroyWindow();

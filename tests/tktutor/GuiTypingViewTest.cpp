@@ -3,6 +3,7 @@
 // clock, the pause screen, the skin's colour strip, the right click, and the
 // scene's figures where its file puts them (taken from the X display).
 #include "tests/support/BmpFile.h"
+#include "tests/support/GlObjects.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/MsgBoxRecorder.h"
 #include "tests/support/Screenshot.h"
@@ -14,7 +15,6 @@
 #include "tktutor/views/Figure.h"
 #include "tktutor/views/LevelKX.h"
 
-#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -435,10 +435,7 @@ TEST_F(GuiTypingView, TheScenesTexturesAreMadeOnceAndGoWithTheView)
     ASSERT_EQ(1, other.Create(GetModuleHandleW(nullptr), m_Parent.GetHandle(), 0, rect, 304));
     const auto textures = [&] {
         other.GetGLC().MakeCurrentDC(nullptr);
-        int found = 0;
-        for (GLuint t = 1; t <= 32; ++t)
-            found += glIsTexture(t) ? 1 : 0;
-        return found;
+        return TKTest::LiveTextures();
     };
     ASSERT_EQ(3, textures()) << "one per picture, seen from the other view";
     m_pView->CreateGL();
