@@ -15,7 +15,8 @@
 #
 # To find what a growing figure comes from, SOAK_ACTIONS limits the actions
 # to some of act's numbers (say "0 1 2" for the views alone), SOAK_TYPING=0
-# leaves out the typing, and SOAK_SAMPLE_SECONDS samples more often.
+# leaves out the typing, SOAK_SAMPLE_SECONDS samples more often, and
+# SOAK_TRACE=1 prints each action with a sample taken after it.
 set -u
 build=${TK_BUILD:?}
 wine=${TK_WINE:?}
@@ -30,6 +31,7 @@ memoryBoundKb=$((16 * 1024))
 read -r -a actions <<<"${SOAK_ACTIONS:-0 1 2 3 4 5 6 7}"
 typing=${SOAK_TYPING:-1}
 period=${SOAK_SAMPLE_SECONDS:-60}
+trace=${SOAK_TRACE:-0}
 
 sampler="$build/bin/bench_guiobjects.exe"
 work=$(mktemp -d)
@@ -142,7 +144,9 @@ for ((minute = 1; SECONDS < deadline; ++minute)); do
     nextSample=$((SECONDS + period))
     while ((SECONDS < nextSample)) && alive; do
         type_for $((5 + RANDOM % 10))
-        act "${actions[RANDOM % ${#actions[@]}]}"
+        action=${actions[RANDOM % ${#actions[@]}]}
+        act "$action"
+        if [ "$trace" = 1 ]; then printf '%8s  %s\n' "act $action" "$(sample)"; fi
     done
     if ! alive; then
         echo "soak run FAILED: the program ended in minute $minute"
