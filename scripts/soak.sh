@@ -16,4 +16,11 @@ tk_update_prefix
 tk_set_window_management
 tk_configure
 tk_build --target program bench_guiobjects
-TK_BUILD="$TK_BUILD" TK_WINE="$TK_WINE" "$(dirname "$0")/../bench/soak.sh" "$@"
+# Bash reads a script as it runs it: the hour-long run goes from a copy, so
+# that the tree can be edited meanwhile.
+run=$(mktemp)
+cp "$(dirname "$0")/../bench/soak.sh" "$run"
+TK_BUILD="$TK_BUILD" TK_WINE="$TK_WINE" bash "$run" "$@"
+status=$?
+rm -f "$run"
+exit $status
