@@ -15,7 +15,6 @@
 #include "tktutor/views/ViewLesson.h"
 #include "tktutor/views/ViewTreeLesson.h"
 
-
 #include <string>
 
 namespace {

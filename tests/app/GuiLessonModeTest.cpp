@@ -4,6 +4,7 @@
 // message loop and its key tables; names that cannot be lesson files, texts
 // a lesson cannot hold whole and a failed save.
 #include "tests/app/MainSkin.h"
+#include "tests/app/ProgramRun.h"
 #include "tests/app/UserFixtures.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/LayoutSimulator.h"
@@ -13,7 +14,6 @@
 #include "tests/support/TestText.h"
 
 #include "app/core/MainWnd.h"
-#include "tests/app/ProgramRun.h"
 #include "app/core/TastiroDoc.h"
 
 #include "tkbase/IniTable.h"

@@ -38,9 +38,11 @@ bool Send(DWORD flags, int x, int y)
         return false;
     // Under load the event reaches the queue late: wait until the system has
     // taken the pointer and buttons as sent, then handle what it queued
-    // until the queue stays quiet.
+    // until the queue stays quiet (a window's timer may never let it).
     PumpUntil([&] { return Arrived(flags, x, y); }, 1000);
-    while (MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT) != WAIT_TIMEOUT)
+    const DWORD start = GetTickCount();
+    while (MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT) != WAIT_TIMEOUT &&
+           GetTickCount() - start < 200)
         PumpMessages();
     PumpMessages();
     return true;
